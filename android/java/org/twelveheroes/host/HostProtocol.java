@@ -1,0 +1,46 @@
+package org.twelveheroes.host;
+
+/**
+ * The answers the host sends to the game: which display object receives which callback.
+ *
+ * <p>Each callback carries one string; exactly {@link #SUCCESS} means success, anything else
+ * is a failure. For the registration and the login the failure text is shown to the player
+ * as it is, so it should be written for the player. The methods may be called from any
+ * thread; the game handles the answer on its own thread.
+ */
+public final class HostProtocol {
+    /** The display object that carries the start screen controller. */
+    public static final String START_MANAGER = "StartManager";
+    /** The display object that carries the hub overlay controller (the shop). */
+    public static final String UI_MANAGER = "UiManager";
+
+    public static final String REG_RESULT = "RegResult";
+    public static final String LOGIN_RESULT = "LoginResult";
+    public static final String THIRD_LOGIN_RESULT = "ThirdLoginResult";
+    public static final String SHOP_RESULT = "ShopResult";
+
+    /** The one answer that means success. */
+    public static final String SUCCESS = "1";
+
+    private HostProtocol() {}
+
+    /** Answers SendReg. */
+    public static void regResult(String ret) {
+        GameBridge.sendMessage(START_MANAGER, REG_RESULT, ret);
+    }
+
+    /** Answers SendLogin. */
+    public static void loginResult(String ret) {
+        GameBridge.sendMessage(START_MANAGER, LOGIN_RESULT, ret);
+    }
+
+    /** Answers SendThirdLogin. */
+    public static void thirdLoginResult(String ret) {
+        GameBridge.sendMessage(START_MANAGER, THIRD_LOGIN_RESULT, ret);
+    }
+
+    /** Answers SendPurchase. */
+    public static void shopResult(String isOne) {
+        GameBridge.sendMessage(UI_MANAGER, SHOP_RESULT, isOne);
+    }
+}
