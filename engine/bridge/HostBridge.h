@@ -1,0 +1,77 @@
+#pragma once
+// The bridge to the host activity (the app that hosts the game on a phone).
+//
+// Outgoing: `call(method, args)` calls a host method by name with string arguments,
+// synchronously on the game thread. A failure of any kind (no host on this platform, a
+// missing method, an error raised by the host) throws `HostCallError` with a message; the
+// caller decides what to do (the game logs it and goes on).
+//
+// Incoming: the host answers by posting a `HostMessage` (object name, method name, one
+// string argument). `post` may be called from any thread. Messages are queued and the
+// engine delivers them on the game thread, between callbacks, never in the middle of one,
+// in the order posted (for equal due times). A message may carry a delay in real seconds.
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class HostCallError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct HostMessage {
+  std::string object;  // name of the display object that carries the receiver
+  std::string method;  // name of the method, from the receiver's method table
+  std::string arg;
+};
+
+// What actually talks to a host. Backends: none, scripted (tests), desktop host, JNI.
+class HostBackend {
+ public:
+  virtual ~HostBackend() = default;
+  // Throws HostCallError on failure.
+  virtual void call(const std::string& method, const std::vector<std::string>& args) = 0;
+};
+
+// A backend where every call fails: a platform without a host.
+class NoHostBackend : public HostBackend {
+ public:
+  void call(const std::string& method, const std::vector<std::string>& args) override;
+};
+
+class HostBridge {
+ public:
+  HostBridge();
+  void setBackend(std::unique_ptr<HostBackend> backend);
+  HostBackend& backend() { return *backend_; }
+
+  // Calls the host; throws HostCallError (also when no backend is set).
+  void call(const std::string& method, const std::vector<std::string>& args);
+
+  // Thread-safe. `delaySeconds` is real time from now (the engine's real clock).
+  void post(HostMessage message, double delaySeconds = 0);
+
+  // Game thread: takes the messages due at real time `now`, oldest first.
+  std::vector<HostMessage> takeDue(double now);
+  // Game thread: tells the bridge the current real time (posts are timed from it).
+  void setNow(double now);
+  bool hasPending() const;
+
+ private:
+  struct Pending {
+    double due;
+    unsigned long seq;
+    HostMessage message;
+  };
+  std::unique_ptr<HostBackend> backend_;
+  mutable std::mutex mutex_;
+  std::vector<Pending> pending_;
+  unsigned long seq_ = 0;
+  double now_ = 0;
+};
+
+}  // namespace engine

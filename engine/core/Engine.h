@@ -1,0 +1,195 @@
+#pragma once
+// The engine context: every service the game reaches, built by main and afresh by each test.
+//
+// Time. `frame(realSeconds)` is the only way time passes; nothing sleeps. Game time advances
+// by real time x time scale (at most kMaxFrameGame x scale per frame, so a long hitch slows
+// the game rather than jumping it). Within a frame, fixed ticks (every kFixedTick of game
+// time) and delayed calls run interleaved in order of their game time. Then every enabled
+// component that wants frames gets onFrame.
+//
+// Safe points. Between callbacks the engine runs queued scene loads, then zero-delay calls
+// and due host messages, then pending onStart calls; `safePoint()` does this and is called
+// after every frame step and after every outside event (pointer, text, host message).
+//
+// Scenes. `loadScene` only queues. A single load disables and destroys every loaded scene
+// (but the persistent one) before it creates the new one; creating runs onCreate/onEnable of
+// every active object in tree order, then the additive loads requested meanwhile (the hub
+// overlay), then onStart of everything new: all before the next tick.
+//
+// Class-wide game services keep their state in `service<T>()`, which lives and dies with
+// this context, so a test that builds a new Engine starts from a clean world.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/bridge/HostBridge.h"
+#include "engine/core/Log.h"
+#include "engine/core/Providers.h"
+#include "engine/core/Resources.h"
+#include "engine/media/AudioDevice.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/PrefStore.h"
+#include "engine/time/Scheduler.h"
+
+namespace engine {
+
+class UiInput;
+
+enum class LoadMode { Single, Additive };
+
+// Fills an empty scene with objects and components; false (after logging why) on failure.
+using SceneBuilder = std::function<bool(Scene&)>;
+
+struct EngineConfig {
+  std::filesystem::path assets;  // empty: Resources::locateAssets
+  std::uint64_t seed = 1;
+  bool echoLog = true;
+};
+
+class Engine {
+ public:
+  static constexpr double kFixedTick = 0.02;     // 50 Hz of game time
+  static constexpr double kMaxFrameGame = 0.25;  // catch-up cap per frame, in unscaled seconds
+
+  explicit Engine(EngineConfig config = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The context class-wide services use; the most recently built live Engine.
+  static Engine* current();
+
+  Log& log() { return log_; }
+  Resources& resources() { return *resources_; }
+  Random& random() { return random_; }
+  Calendar& calendar() { return calendar_; }
+  Network& network() { return network_; }
+  HostBridge& bridge() { return bridge_; }
+  PrefStore& prefs() { return *prefs_; }
+  void setPrefs(std::unique_ptr<PrefStore> store);
+  AudioDevice& audio() { return *audio_; }
+  void setAudio(std::unique_ptr<AudioDevice> device);
+  Scheduler& scheduler() { return scheduler_; }
+  UiInput& input() { return *input_; }
+
+  // Time.
+  double gameTime() const { return gameTime_; }
+  double realTime() const { return realTime_; }
+  float timeScale() const { return timeScale_; }
+  void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+  std::uint64_t tickCount() const { return ticks_; }
+  std::uint64_t frameCount() const { return frames_; }
+  void frame(double realSeconds);
+
+  // Scenes.
+  void registerScene(std::string name, SceneBuilder builder);
+  int sceneCount() const { return int(sceneList_.size()); }
+  std::string sceneName(int index) const;
+  bool hasScene(const std::string& name) const;
+  void loadScene(const std::string& name, LoadMode mode = LoadMode::Single);
+  void loadScene(int index, LoadMode mode = LoadMode::Single);
+  bool loadPending() const { return !pendingLoads_.empty(); }
+  // The name of the scene loaded last in single mode ("" before the first load).
+  std::string activeSceneName() const;
+  const std::vector<std::unique_ptr<Scene>>& loadedScenes() const { return scenes_; }
+  Scene& persistentScene() { return *persistent_; }
+  // Moves a top-level object to the scene that survives every load.
+  void keepAcrossScenes(Object& root);
+
+  // Finds an active object by name, or by path when the text contains '/'.
+  Object* findObject(const std::string& nameOrPath) const;
+  // Visits every object of the loaded scenes (persistent first, then in load order),
+  // parents before children, in drawing order.
+  void forEachObject(const std::function<void(Object&)>& fn, bool activeOnly = true) const;
+  template <class T>
+  T* findComponent() const {
+    T* found = nullptr;
+    forEachObject([&](Object& o) {
+      if (!found)
+        if (auto* t = o.get<T>(); t && t->isEnabled()) found = t;
+    });
+    return found;
+  }
+  template <class T>
+  std::vector<T*> findComponents(bool activeOnly = true) const {
+    std::vector<T*> out;
+    forEachObject(
+        [&](Object& o) {
+          for (auto& c : o.components())
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        },
+        activeOnly);
+    return out;
+  }
+
+  void safePoint();
+  std::int64_t nextInstanceId() { return nextId_++; }
+
+  template <class T>
+  T& service() {
+    auto key = std::type_index(typeid(T));
+    auto it = services_.find(key);
+    if (it == services_.end())
+      it = services_.emplace(key, Holder(new T(), [](void* p) { delete static_cast<T*>(p); })).first;
+    return *static_cast<T*>(it->second.get());
+  }
+
+ private:
+  friend class Component;
+  friend class Object;
+  using Holder = std::unique_ptr<void, void (*)(void*)>;
+  struct PendingLoad {
+    int index;
+    LoadMode mode;
+  };
+
+  void applyLoad(const PendingLoad& load);
+  void unloadScene(Scene& scene);
+  void fixedTick();
+  void frameUpdate(double gameDt);
+  void deliverHostMessages();
+  void flushStarts();
+  void releaseDestroyed();
+  void onComponentEnabled(Component& c);
+  void onComponentDisabled(Component& c);
+  void queueStart(Component& c) { pendingStarts_.push_back(&c); }
+
+  Log log_;
+  std::unique_ptr<Resources> resources_;
+  Random random_;
+  Calendar calendar_;
+  Network network_;
+  HostBridge bridge_;
+  std::unique_ptr<PrefStore> prefs_;
+  std::unique_ptr<AudioDevice> audio_;
+  Scheduler scheduler_;
+  std::unique_ptr<UiInput> input_;
+
+  double gameTime_ = 0, realTime_ = 0, nextTick_ = kFixedTick;
+  float timeScale_ = 1;
+  std::uint64_t ticks_ = 0, frames_ = 0;
+  std::int64_t nextId_ = 1;
+
+  std::vector<std::pair<std::string, SceneBuilder>> sceneList_;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  std::unique_ptr<Scene> persistent_;
+  std::string activeScene_;
+  std::vector<PendingLoad> pendingLoads_;
+  bool inSafePoint_ = false;
+  std::vector<Component*> pendingStarts_;
+  std::vector<Component*> tickers_, framers_;
+  std::vector<std::unique_ptr<Object>> graveyard_;
+  std::vector<Object*> graveyardPending_;
+  int depth_ = 0;  // nesting of frame()/outside events, so memory is released only at the top
+  std::vector<std::unique_ptr<Scene>> deadScenes_;
+  std::unordered_map<std::type_index, Holder> services_;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace engine

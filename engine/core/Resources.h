@@ -1,0 +1,65 @@
+#pragma once
+// Resources by extensionless path under the assets folder.
+//
+// "Image/hero/hero_3" finds assets/Image/hero/hero_3.png; audio clips are .wav (or .ogg),
+// video clips .mp4 (or .mkv/.webm). A resource that is missing gives an empty handle and one
+// log line naming the path and the folder searched; callers keep the empty handle in place
+// (a list of pictures never shifts). Handles are small values that compare by path.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class Log;
+
+struct Picture {
+  std::string path;             // resource path; empty for an empty entry
+  std::filesystem::path file;   // the file found
+  bool empty() const { return file.empty(); }
+  friend bool operator==(const Picture& a, const Picture& b) { return a.path == b.path && a.file == b.file; }
+};
+
+struct AudioClip {
+  std::string path;
+  std::filesystem::path file;
+  double seconds = 0;           // length, read from the file (WAV) or set by a test
+  bool empty() const { return file.empty() && seconds <= 0; }
+};
+
+struct VideoClipRef {
+  std::string path;
+  std::filesystem::path file;
+  bool empty() const { return file.empty(); }
+};
+
+class Resources {
+ public:
+  Resources(Log& log, std::filesystem::path assetsDir) : log_(log), root_(std::move(assetsDir)) {}
+  const std::filesystem::path& root() const { return root_; }
+
+  Picture picture(const std::string& path);
+  AudioClip audio(const std::string& path);
+  VideoClipRef video(const std::string& path);
+
+  // Tests: pretend an audio clip of this length exists at `path` (no file needed).
+  void setAudioLength(const std::string& path, double seconds) { audioOverride_[path] = seconds; }
+
+  // The folder with the project's assets: $TWELVE_HEROES_ASSETS, else "assets" next to the
+  // executable or one or two folders above it, else the source tree's assets folder.
+  static std::filesystem::path locateAssets(const std::filesystem::path& executable);
+
+ private:
+  std::optional<std::filesystem::path> find(const std::string& path, std::initializer_list<const char*> exts,
+                                            const char* kind);
+  Log& log_;
+  std::filesystem::path root_;
+  std::map<std::string, double> audioOverride_;
+  std::map<std::string, std::optional<std::filesystem::path>> cache_;
+};
+
+// Length in seconds of a PCM WAV file; 0 when it cannot be read.
+double wavSeconds(const std::filesystem::path& file);
+
+}  // namespace engine

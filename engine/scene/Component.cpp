@@ -1,0 +1,99 @@
+#include "engine/scene/Component.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+Engine& Component::engine() const { return object_->engine(); }
+
+bool Component::isEnabled() const { return !destroyed_ && ownEnabled_ && object_ && object_->active(); }
+
+void Component::setEnabled(bool enabled) {
+  if (ownEnabled_ == enabled) return;
+  ownEnabled_ = enabled;
+  refresh();
+}
+
+void Component::refresh() {
+  if (!object_) return;
+  if (!created_ && !destroyed_ && object_->active()) {
+    created_ = true;
+    onCreate();
+  }
+  bool should = isEnabled();
+  if (should && !enabledNotified_) {
+    enabledNotified_ = true;
+    engine().onComponentEnabled(*this);
+    onEnable();
+    if (!started_) engine().queueStart(*this);
+  } else if (!should && enabledNotified_) {
+    enabledNotified_ = false;
+    engine().onComponentDisabled(*this);
+    engine().scheduler().cancelRoutines(this);
+    onDisable();
+  }
+}
+
+void Component::destroyNow() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  refresh();
+  if (created_) onDestroy();
+  engine().scheduler().cancelOwner(this);
+}
+
+bool Component::hasMethod(const std::string& name) const {
+  for (auto& [n, fn] : methods_)
+    if (n == name) return true;
+  return false;
+}
+
+bool Component::callMethod(const std::string& name, const std::string& arg) {
+  for (auto& [n, fn] : methods_)
+    if (n == name) {
+      // Copy: the method may add entries to the table.
+      Method m = fn;
+      m(arg);
+      return true;
+    }
+  return false;
+}
+
+void Component::invoke(const std::string& name, double delay) {
+  if (!hasMethod(name)) {
+    engine().log().error(std::string(typeName()) + ": invoke of \"" + name +
+                         "\", which is not in its table of methods callable by name (declare it with method())");
+    return;
+  }
+  engine().scheduler().invoke(this, name, delay, 0);
+}
+
+void Component::invokeRepeating(const std::string& name, double delay, double period) {
+  if (!hasMethod(name)) {
+    engine().log().error(std::string(typeName()) + ": invokeRepeating of \"" + name +
+                         "\", which is not in its table of methods callable by name (declare it with method())");
+    return;
+  }
+  if (period <= 0) {
+    engine().log().error(std::string(typeName()) + ": invokeRepeating of \"" + name + "\" needs a period > 0; using one fixed tick");
+    period = Engine::kFixedTick;
+  }
+  engine().scheduler().invoke(this, name, delay, period);
+}
+
+void Component::cancelInvoke(const std::string& name) { engine().scheduler().cancel(this, name); }
+void Component::cancelAllInvokes() { engine().scheduler().cancelOwner(this); }
+bool Component::isInvoking(const std::string& name) const { return engine().scheduler().isInvoking(this, name); }
+
+void Component::startRoutine(Routine routine) {
+  auto h = routine.release();
+  if (!h) return;
+  if (!isEnabled()) {
+    engine().log().warn(std::string(typeName()) + ": routine not started because the component is disabled");
+    h.destroy();
+    return;
+  }
+  engine().scheduler().start(this, h);
+}
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#include "engine/ui/UiInput.h"
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Widgets.h"
+
+namespace engine {
+
+namespace {
+bool isRaycastTarget(const Object& o) {
+  for (auto& c : o.components()) {
+    Component* p = c.get();
+    if (!p->isEnabled()) continue;
+    if (auto* img = dynamic_cast<Image*>(p); img && img->raycastTarget) return true;
+    if (auto* txt = dynamic_cast<Text*>(p); txt && txt->raycastTarget) return true;
+    if (dynamic_cast<Button*>(p) || dynamic_cast<InputField*>(p)) return true;
+  }
+  return false;
+}
+
+Object* findById(Engine& engine, std::int64_t id) {
+  if (!id) return nullptr;
+  Object* found = nullptr;
+  engine.forEachObject([&](Object& o) {
+    if (!found && o.instanceId() == id) found = &o;
+  });
+  return found;
+}
+}  // namespace
+
+Object* UiInput::hitTest(Vec2 p) const {
+  Object* top = nullptr;
+  engine_.forEachObject([&](Object& o) {
+    if (isRaycastTarget(o) && o.rect().worldRect().contains(p)) top = &o;
+  });
+  return top;
+}
+
+Button* UiInput::buttonAt(Object* hit) const {
+  for (Object* o = hit; o; o = o->parent())
+    if (auto* b = o->get<Button>(); b && b->isEnabled()) return b;
+  return nullptr;
+}
+
+void UiInput::pointerMove(Vec2 p) {
+  pointer_ = p;
+  Object* h = hitTest(p);
+  hoveredId_ = h ? h->instanceId() : 0;
+}
+
+Object* UiInput::hovered() const { return findById(engine_, hoveredId_); }
+Object* UiInput::pressed() const { return findById(engine_, pressedId_); }
+
+void UiInput::pointerDown(Vec2 p) {
+  pointer_ = p;
+  Object* hit = hitTest(p);
+  hoveredId_ = hit ? hit->instanceId() : 0;
+  Button* b = buttonAt(hit);
+  pressedId_ = b && b->interactable ? b->object().instanceId() : 0;
+  InputField* field = nullptr;
+  for (Object* o = hit; o && !field; o = o->parent())
+    if (auto* f = o->get<InputField>(); f && f->isEnabled() && f->interactable) field = f;
+  focus(field);
+  engine_.safePoint();
+}
+
+void UiInput::pointerUp(Vec2 p) {
+  pointer_ = p;
+  Object* hit = hitTest(p);
+  Button* b = buttonAt(hit);
+  Object* wasPressed = findById(engine_, pressedId_);
+  pressedId_ = 0;
+  if (b && wasPressed == &b->object() && b->interactable && b->isEnabled()) b->click();
+  engine_.safePoint();
+}
+
+void UiInput::tap(Vec2 p) {
+  pointerDown(p);
+  pointerUp(p);
+}
+
+std::string UiInput::whyNotClickable(Object& target) const {
+  if (!target.active()) {
+    for (Object* o = &target; o; o = o->parent())
+      if (!o->visibleSelf()) return "\"" + target.path() + "\" is hidden (\"" + o->path() + "\" is not shown)";
+    return "\"" + target.path() + "\" is not in a loaded scene";
+  }
+  Button* own = target.get<Button>();
+  if (!own) return "\"" + target.path() + "\" has no Button";
+  if (!own->isEnabled()) return "the Button of \"" + target.path() + "\" is disabled";
+  if (!own->interactable) return "\"" + target.path() + "\" is not interactable";
+  Rect r = target.rect().worldRect();
+  Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+  Object* hit = hitTest(centre);
+  Button* b = buttonAt(hit);
+  if (!b || &b->object() != &target)
+    return "\"" + target.path() + "\" is covered by \"" + (hit ? hit->path() : std::string("nothing")) + "\"";
+  return "";
+}
+
+InputField* UiInput::focused() const {
+  Object* o = findById(engine_, focusedId_);
+  if (!o || !o->active()) return nullptr;
+  auto* f = o->get<InputField>();
+  return f && f->isEnabled() ? f : nullptr;
+}
+
+void UiInput::focus(InputField* field) {
+  if (auto* old = focused()) old->focused_ = false;
+  focusedId_ = field ? field->object().instanceId() : 0;
+  if (field) field->focused_ = true;
+}
+
+void UiInput::textInput(std::string_view utf8) {
+  if (auto* f = focused()) f->type(utf8);
+  engine_.safePoint();
+}
+
+void UiInput::paste(std::string_view utf8) {
+  if (auto* f = focused()) f->paste(utf8);
+  engine_.safePoint();
+}
+
+void UiInput::backspace() {
+  if (auto* f = focused()) f->backspace();
+  engine_.safePoint();
+}
+
+void UiInput::tab() {
+  InputField* cur = focused();
+  std::vector<InputField*> fields;
+  engine_.forEachObject([&](Object& o) {
+    if (auto* f = o.get<InputField>(); f && f->isEnabled() && f->interactable) fields.push_back(f);
+  });
+  if (fields.empty()) return;
+  std::size_t i = 0;
+  for (; i < fields.size(); ++i)
+    if (fields[i] == cur) break;
+  focus(fields[i < fields.size() ? (i + 1) % fields.size() : 0]);
+}
+
+void UiInput::enter() {
+  InputField* f = focused();
+  if (!f || f->submitButton.empty()) return;
+  Object* target = engine_.findObject(f->submitButton);
+  if (!target) return;
+  if (auto* b = target->get<Button>(); b && b->isEnabled() && b->interactable) b->click();
+  engine_.safePoint();
+}
+
+void UiInput::reset() {
+  hoveredId_ = 0;
+  pressedId_ = 0;
+  focusedId_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+// UTF-8 helpers. Text is UTF-8 inside the game; lengths the game counts are UTF-16 units.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Valid UTF-8 with every invalid byte sequence replaced by U+FFFD.
+std::string sanitizeUtf8(std::string_view text);
+// Number of UTF-16 code units of valid UTF-8 text.
+std::size_t utf16Length(std::string_view text);
+// Splits valid UTF-8 into code points (each as its UTF-8 bytes).
+std::vector<std::string> utf8Chars(std::string_view text);
+// Removes the last code point of valid UTF-8 text.
+void popLastChar(std::string& text);
+
+}  // namespace engine

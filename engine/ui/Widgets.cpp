@@ -1,0 +1,187 @@
+#include "engine/ui/Widgets.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Utf8.h"
+
+namespace engine {
+
+// ---- Image / Text / Slider copies (the pool clones objects) ------------------------------
+
+std::unique_ptr<Component> Image::clone() const {
+  auto c = std::make_unique<Image>();
+  c->picture = picture;
+  c->color = color;
+  c->raycastTarget = raycastTarget;
+  c->cornerRadius = cornerRadius;
+  c->preserveAspect = preserveAspect;
+  return c;
+}
+
+void Text::setText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  runs_ = parseRichText(text_);
+  ++revision_;
+}
+
+std::unique_ptr<Component> Text::clone() const {
+  auto c = std::make_unique<Text>();
+  c->setText(text_);
+  c->color = color;
+  c->fontSize = fontSize;
+  c->bold = bold;
+  c->halign = halign;
+  c->valign = valign;
+  c->wrap = wrap;
+  c->raycastTarget = raycastTarget;
+  return c;
+}
+
+void Slider::setMaxValue(float m) {
+  max_ = m;
+  value_ = std::clamp(value_, 0.0f, std::max(0.0f, max_));
+}
+void Slider::setValue(float v) { value_ = std::clamp(v, 0.0f, std::max(0.0f, max_)); }
+
+std::unique_ptr<Component> Slider::clone() const {
+  auto c = std::make_unique<Slider>();
+  c->max_ = max_;
+  c->value_ = value_;
+  c->fillColor = fillColor;
+  c->backColor = backColor;
+  return c;
+}
+
+// ---- Button -------------------------------------------------------------------------------
+
+int Button::addListener(Listener fn) {
+  listeners_.emplace_back(nextId_, std::move(fn));
+  return nextId_++;
+}
+
+void Button::removeListener(int id) {
+  std::erase_if(listeners_, [&](auto& l) { return l.first == id; });
+}
+
+void Button::click() {
+  auto list = listeners_;
+  for (auto& [id, fn] : list) fn();
+}
+
+// ---- InputField ---------------------------------------------------------------------------
+
+std::string InputField::clean(std::string_view utf8) const {
+  std::string s = sanitizeUtf8(utf8);
+  std::string out;
+  out.reserve(s.size());
+  for (unsigned char c : s)
+    if (c >= 0x20 && c != 0x7F) out += char(c);
+  return out;
+}
+
+void InputField::setText(std::string text) {
+  if (characterLimit) {
+    while (utf16Length(text) > characterLimit) popLastChar(text);
+  }
+  if (text == text_) return;
+  text_ = std::move(text);
+  ++changes_;
+  notify();
+}
+
+void InputField::notify() {
+  if (notifying_) {
+    // A listener changed the text: notify again once this round is over.
+    pendingNotify_ = true;
+    return;
+  }
+  notifying_ = true;
+  do {
+    pendingNotify_ = false;
+    auto list = listeners_;
+    std::string now = text_;
+    for (auto& [id, fn] : list) fn(now);
+  } while (pendingNotify_);
+  notifying_ = false;
+}
+
+void InputField::type(std::string_view utf8) {
+  for (auto& ch : utf8Chars(clean(utf8))) setText(text_ + ch);
+}
+
+void InputField::paste(std::string_view utf8) { setText(text_ + clean(utf8)); }
+
+void InputField::backspace() {
+  std::string t = text_;
+  popLastChar(t);
+  setText(std::move(t));
+}
+
+int InputField::addValueChanged(Listener fn) {
+  listeners_.emplace_back(nextId_, std::move(fn));
+  return nextId_++;
+}
+
+void InputField::removeValueChanged(int id) {
+  std::erase_if(listeners_, [&](auto& l) { return l.first == id; });
+}
+
+// ---- Animator -----------------------------------------------------------------------------
+
+void Animator::setTrigger(const std::string& name) {
+  if (!isEnabled()) return;
+  auto it = triggers.find(name);
+  if (it == triggers.end()) {
+    engine().log().warn("Animator on \"" + object().path() + "\": no trigger named \"" + name +
+                        "\" (add it to the animator's triggers in the scene file)");
+    return;
+  }
+  playing_ = name;
+  elapsed_ = 0;
+  ++fired_;
+}
+
+void Animator::onFrame(double gameDt) {
+  if (playing_.empty()) return;
+  elapsed_ += float(gameDt);
+  if (elapsed_ >= triggers[playing_].duration) playing_.clear();
+}
+
+namespace {
+float progress(float elapsed, float duration) { return duration > 0 ? std::clamp(elapsed / duration, 0.0f, 1.0f) : 1; }
+}  // namespace
+
+Vec2 Animator::offset() const {
+  if (playing_.empty()) return {};
+  const Effect& e = triggers.at(playing_);
+  if (e.kind != "shake") return {};
+  float p = progress(elapsed_, e.duration);
+  return {e.amount * (1 - p) * std::sin(p * 6.2831853f * 4), 0};
+}
+
+Color Animator::tint() const {
+  if (playing_.empty()) return Color::white();
+  const Effect& e = triggers.at(playing_);
+  if (e.kind != "flash") return Color::white();
+  float k = 1 - progress(elapsed_, e.duration);
+  return {1 + (e.color.r - 1) * k, 1 + (e.color.g - 1) * k, 1 + (e.color.b - 1) * k, 1};
+}
+
+float Animator::scale() const {
+  if (playing_.empty()) return 1;
+  const Effect& e = triggers.at(playing_);
+  if (e.kind != "pulse") return 1;
+  float p = progress(elapsed_, e.duration);
+  return 1 + e.amount / 100.0f * std::sin(p * 3.1415926f);
+}
+
+std::unique_ptr<Component> Animator::clone() const {
+  auto c = std::make_unique<Animator>();
+  c->triggers = triggers;
+  return c;
+}
+
+}  // namespace engine

@@ -1,0 +1,174 @@
+#pragma once
+// The widgets every screen is made of. Each keeps all the state a renderer needs; none
+// draws. Widgets are components; their values usually come from the scene file.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Resources.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Color.h"
+#include "engine/ui/RichText.h"
+
+namespace engine {
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+// A picture (or a plain coloured shape when there is none) filling the object's rectangle.
+// With `raycastTarget` on it catches pointer presses, so a panel blocks what lies below it.
+class Image : public Component {
+ public:
+  const char* typeName() const override { return "Image"; }
+  Picture picture;
+  Color color = Color::white();
+  bool raycastTarget = true;
+  float cornerRadius = 0;       // for plain shapes
+  bool preserveAspect = false;
+  std::unique_ptr<Component> clone() const override;
+};
+
+// A text label. `text` may hold rich-text colour tags; `runs()` gives the parsed runs.
+class Text : public Component {
+ public:
+  const char* typeName() const override { return "Text"; }
+  const std::string& text() const { return text_; }
+  void setText(std::string text);
+  const std::vector<TextRun>& runs() const { return runs_; }
+  // Bumped on every change of text or style, so a renderer can cache what it made.
+  std::uint64_t revision() const { return revision_; }
+  void touch() { ++revision_; }
+
+  Color color = {0.1f, 0.1f, 0.1f, 1};
+  float fontSize = 28;
+  bool bold = false;
+  HAlign halign = HAlign::Center;
+  VAlign valign = VAlign::Middle;
+  bool wrap = true;
+  bool raycastTarget = false;
+  std::unique_ptr<Component> clone() const override;
+
+ private:
+  std::string text_;
+  std::vector<TextRun> runs_;
+  std::uint64_t revision_ = 0;
+};
+
+// A button: a press and release on it while it is visible and interactable is a click.
+// Listeners run in the order added; a listener added or removed during a click takes effect
+// from the next click.
+class Button : public Component {
+ public:
+  using Listener = std::function<void()>;
+  const char* typeName() const override { return "Button"; }
+  bool interactable = true;
+  // Looks for the renderer.
+  Color normalColor = {1, 1, 1, 1};
+  Color pressedColor = {0.78f, 0.78f, 0.78f, 1};
+  Color disabledColor = {0.6f, 0.6f, 0.6f, 0.55f};
+
+  int addListener(Listener fn);
+  void removeListener(int id);
+  // Runs the listeners (what a click does); no checks.
+  void click();
+
+ private:
+  std::vector<std::pair<int, Listener>> listeners_;
+  int nextId_ = 1;
+};
+
+// A one-line text input field. Every change of its text (typing, pasting, the program)
+// fires `onValueChanged` listeners with the new text. A change made by a listener during a
+// notification is applied after that notification returns and then notified in turn: a
+// loop, never a recursion, however often listeners change the text.
+// Typed and pasted text is made valid UTF-8 and loses control characters.
+class InputField : public Component {
+ public:
+  using Listener = std::function<void(const std::string&)>;
+  const char* typeName() const override { return "InputField"; }
+  const std::string& text() const { return text_; }
+  void setText(std::string text);
+  // One change per character.
+  void type(std::string_view utf8);
+  // One change.
+  void paste(std::string_view utf8);
+  void backspace();
+  int addValueChanged(Listener fn);
+  void removeValueChanged(int id);
+
+  std::string placeholder;
+  bool password = false;            // shown as dots
+  std::size_t characterLimit = 0;   // in UTF-16 units; 0 = none
+  Color textColor = {0.1f, 0.1f, 0.1f, 1};
+  float fontSize = 26;
+  bool interactable = true;
+  std::string submitButton;         // path of the button Enter presses ("" = none)
+  bool focused() const { return focused_; }
+  std::uint64_t changes() const { return changes_; }
+
+ private:
+  friend class UiInput;
+  void notify();
+  std::string clean(std::string_view utf8) const;
+  std::string text_;
+  std::vector<std::pair<int, Listener>> listeners_;
+  int nextId_ = 1;
+  bool notifying_ = false;
+  bool pendingNotify_ = false;
+  bool focused_ = false;
+  std::uint64_t changes_ = 0;
+};
+
+// A bar showing value / maxValue.
+class Slider : public Component {
+ public:
+  const char* typeName() const override { return "Slider"; }
+  float maxValue() const { return max_; }
+  float value() const { return value_; }
+  void setMaxValue(float m);
+  void setValue(float v);
+  Color fillColor = {0.2f, 0.8f, 0.3f, 1};
+  Color backColor = {0.15f, 0.15f, 0.15f, 0.8f};
+  std::unique_ptr<Component> clone() const override;
+
+ private:
+  float max_ = 1, value_ = 1;
+};
+
+// Plays short effects on named triggers. What a trigger plays is data of the scene file:
+// a flash (tint towards `color`), a shake (horizontal offset) or a pulse (scale), for
+// `duration` game seconds. The renderer reads offset(), tint() and scale().
+class Animator : public Component {
+ public:
+  struct Effect {
+    std::string kind = "flash";  // flash | shake | pulse
+    float duration = 0.3f;
+    Color color = {1, 0.2f, 0.2f, 1};
+    float amount = 8;            // shake distance or pulse growth (fraction*100)
+  };
+  const char* typeName() const override { return "Animator"; }
+  std::map<std::string, Effect> triggers;
+  // Starts the effect of `name`; ignored (with one warning) when the trigger is unknown or
+  // the animator is disabled.
+  void setTrigger(const std::string& name);
+  const std::string& playing() const { return playing_; }
+  std::uint64_t fired() const { return fired_; }
+  Vec2 offset() const;
+  Color tint() const;
+  float scale() const;
+  std::unique_ptr<Component> clone() const override;
+
+ protected:
+  bool frames() const override { return true; }
+  void onFrame(double gameDt) override;
+
+ private:
+  std::string playing_;
+  float elapsed_ = 0;
+  std::uint64_t fired_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// Wires the game into an engine context: its component types, its scene list and the
+// scene files. Called once by main and by every test that runs whole screens.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+class ComponentRegistry;
+}
+
+namespace game {
+
+// The screens in the order of the scene list (position 0 is the first screen).
+const std::vector<std::string>& sceneNames();
+
+// Registers every game component type with `registry` (the engine's widgets included).
+void registerComponents(engine::ComponentRegistry& registry);
+
+// The folder with the scene files: game/scenes of the source tree, or "scenes" beside the
+// assets folder of an installed game.
+std::filesystem::path locateSceneFiles(const std::filesystem::path& assetsDir);
+
+// Components and scene list into `engine`; does not load a scene.
+void registerGame(engine::Engine& engine);
+
+}  // namespace game

@@ -1,0 +1,176 @@
+// Widgets, pointer input, rich text and the scene-file loader.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/layout/SceneFile.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/UiInput.h"
+#include "engine/ui/Utf8.h"
+#include "engine/ui/Widgets.h"
+
+using engine::Engine;
+using engine::Harness;
+using engine::Json;
+
+namespace {
+
+// A small screen: an OK button, a second button covered by a panel, and a text field.
+const char* kDemo = R"({
+  "objects": [ { "name": "Canvas", "size": [1280, 720], "components": [], "children": [
+    { "name": "OkBtn", "pos": [-300, 0], "size": [200, 80],
+      "components": [ {"type": "Image", "color": "#3080ffff"}, {"type": "Button"} ],
+      "children": [ { "name": "Label", "size": [200, 80], "components": [ {"type": "Text", "text": "OK"} ] } ] },
+    { "name": "Covered", "pos": [200, 0], "size": [200, 80],
+      "components": [ {"type": "Image"}, {"type": "Button"} ] },
+    { "name": "Cover", "pos": [200, 0], "size": [400, 300], "components": [ {"type": "Image", "color": [0,0,0,0.5]} ] },
+    { "name": "Field", "pos": [0, -200], "size": [400, 60], "components": [ {"type": "InputField", "placeholder": "Name"} ] },
+    { "name": "Rich", "components": [ {"type": "Text", "text": "Lv: <color=Red>+3</color>"} ] }
+  ] } ] })";
+
+struct World {
+  Engine engine{engine::EngineConfig{{}, 1, false}};
+  Harness h{engine};
+  std::vector<std::string> errors;
+  explicit World(const char* doc = kDemo) {
+    engine::registerEngineComponents(engine.service<engine::ComponentRegistry>());
+    auto json = std::make_shared<Json>(Json::parse(doc));
+    engine.registerScene("Demo", [this, json](engine::Scene& s) {
+      return engine::buildScene(s, *json, "demo.json", engine.service<engine::ComponentRegistry>(),
+                                engine.resources(), errors);
+    });
+    h.load("Demo");
+  }
+  template <class T>
+  T* get(const std::string& path) {
+    auto* o = h.find(path);
+    return o ? o->get<T>() : nullptr;
+  }
+};
+
+TEST(Pointer, TapClicksAVisibleInteractableButtonThroughItsLabel) {
+  World w;
+  ASSERT_TRUE(w.errors.empty()) << w.errors.front();
+  int clicks = 0;
+  w.get<engine::Button>("Canvas/OkBtn")->addListener([&] { ++clicks; });
+  std::string why;
+  EXPECT_TRUE(w.h.tap("Canvas/OkBtn", &why)) << why;
+  EXPECT_EQ(clicks, 1);
+  w.get<engine::Button>("Canvas/OkBtn")->interactable = false;
+  EXPECT_FALSE(w.h.tap("Canvas/OkBtn", &why));
+  EXPECT_EQ(why, "\"Canvas/OkBtn\" is not interactable");
+  w.h.find("Canvas/OkBtn")->setVisible(false);
+  EXPECT_FALSE(w.h.tap("Canvas/OkBtn", &why));
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(Pointer, APanelOverAButtonBlocksItAndTheMessageNamesThePanel) {
+  World w;
+  int clicks = 0;
+  w.get<engine::Button>("Canvas/Covered")->addListener([&] { ++clicks; });
+  std::string why;
+  EXPECT_FALSE(w.h.tap("Canvas/Covered", &why));
+  EXPECT_EQ(why, "\"Canvas/Covered\" is covered by \"Canvas/Cover\"");
+  // A raw press on the spot reaches the panel, not the button.
+  w.engine.input().tap({200, 0});
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST(Pointer, PressAndReleaseMustBeOnTheSameButton) {
+  World w;
+  int clicks = 0;
+  w.get<engine::Button>("Canvas/OkBtn")->addListener([&] { ++clicks; });
+  w.engine.input().pointerDown({-300, 0});
+  w.engine.input().pointerUp({0, 300});
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST(InputFieldTest, TypingFiresOneChangePerCharacterAndPasteOne) {
+  World w;
+  std::vector<std::string> seen;
+  w.get<engine::InputField>("Canvas/Field")->addValueChanged([&](const std::string& t) { seen.push_back(t); });
+  ASSERT_TRUE(w.h.type("Canvas/Field", "ab\xC3\xA9"));
+  EXPECT_EQ(seen, (std::vector<std::string>{"a", "ab", "ab\xC3\xA9"}));
+  ASSERT_TRUE(w.h.paste("Canvas/Field", "xy"));
+  EXPECT_EQ(seen.back(), "ab\xC3\xA9xy");
+  EXPECT_EQ(seen.size(), 4u);
+}
+
+TEST(InputFieldTest, BadBytesControlsAndHugePastesAreSafe) {
+  World w;
+  auto* f = w.get<engine::InputField>("Canvas/Field");
+  ASSERT_TRUE(w.h.paste("Canvas/Field", std::string("a\xFF\x01\nb")));
+  EXPECT_EQ(f->text(), "a\xEF\xBF\xBD" "b");
+  // A listener that cuts one character per change, like a filter, on a long paste: the
+  // notifications loop instead of nesting, so the stack does not grow with the text.
+  f->setText("");
+  f->addValueChanged([f](const std::string& t) {
+    if (!t.empty() && t.back() == '#') f->setText(t.substr(0, t.size() - 1));
+  });
+  ASSERT_TRUE(w.h.paste("Canvas/Field", std::string(100000, '#')));
+  EXPECT_EQ(f->text(), "");
+}
+
+TEST(RichTextTest, ColourTagsBecomeRunsAndBrokenTagsStayText) {
+  struct Case {
+    const char* in;
+    std::vector<std::pair<std::string, std::string>> runs;  // text, colour ("" = own)
+  };
+  const Case cases[] = {
+      {"Lv: <color=Red>+3</color>", {{"Lv: ", ""}, {"+3", "#ff0000ff"}}},
+      {"Own: <color=red>50</color>", {{"Own: ", ""}, {"50", "#ff0000ff"}}},
+      {"<color=#00ff00>a<color=blue>b</color>c</color>", {{"a", "#00ff00ff"}, {"b", "#0000ffff"}, {"c", "#00ff00ff"}}},
+      {"<color=nope>x</color>", {{"<color=nope>x</color>", ""}}},
+      {"a < b > c", {{"a < b > c", ""}}},
+      {"<color=red>open", {{"open", "#ff0000ff"}}},
+      {"</color>x<", {{"</color>x<", ""}}},
+      {"", {}},
+  };
+  for (auto& c : cases) {
+    auto runs = engine::parseRichText(c.in);
+    std::vector<std::pair<std::string, std::string>> got;
+    for (auto& r : runs) got.emplace_back(r.text, r.color ? engine::toHex(*r.color) : "");
+    EXPECT_EQ(got, c.runs) << c.in;
+  }
+}
+
+TEST(Utf16, LengthsCountUtf16Units) {
+  EXPECT_EQ(engine::utf16Length("abcdef"), 6u);
+  EXPECT_EQ(engine::utf16Length("\xE4\xB8\xAD\xE6\x96\x87"), 2u);      // two ideographs
+  EXPECT_EQ(engine::utf16Length("\xF0\x9F\x98\x80"), 2u);              // an emoji: a surrogate pair
+}
+
+TEST(SceneFileTest, ErrorsNameTheFileThePathAndTheField) {
+  const char* broken = R"({ "objects": [ { "name": "Root", "children": [
+      { "name": "Btn", "components": [ {"type": "Image", "colour": "red"}, {"type": "Buton"} ] },
+      { "name": "Lbl", "components": [ {"type": "Text", "fontSize": "big"} ] } ] } ] })";
+  World w(broken);
+  ASSERT_EQ(w.errors.size(), 3u);
+  EXPECT_EQ(w.errors[0], "demo.json: object \"Root/Btn\", field \"colour\": unknown field (this component type has no field of that name)");
+  EXPECT_EQ(w.errors[1], "demo.json: object \"Root/Btn\": unknown component type \"Buton\" (is it registered with ComponentRegistry::add?)");
+  EXPECT_EQ(w.errors[2], "demo.json: object \"Root/Lbl\", field \"fontSize\": expected a number");
+}
+
+TEST(SceneFileTest, SyntaxErrorNamesTheFile) {
+  std::vector<std::string> errors;
+  auto dir = std::filesystem::temp_directory_path() / "th-scene-syntax";
+  std::filesystem::create_directories(dir);
+  { std::ofstream(dir / "Bad.json") << "{ \"objects\": [ { \"name\": "; }
+  EXPECT_EQ(engine::readSceneFile(dir / "Bad.json", errors), nullptr);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Bad.json: syntax error"), std::string::npos);
+}
+
+TEST(Layout, AnchoredAndWorldPositionsFollowTheParentRectangle) {
+  World w;
+  auto* ok = w.h.find("Canvas/OkBtn");
+  EXPECT_EQ(ok->rect().worldPosition(), (engine::Vec2{-300, 0}));
+  ok->rect().setWorldPosition({10, 20});
+  EXPECT_EQ(ok->rect().anchoredPosition(), (engine::Vec2{10, 20}));
+  auto* label = w.h.find("Canvas/OkBtn/Label");
+  EXPECT_EQ(label->rect().worldPosition(), (engine::Vec2{10, 20}));
+}
+
+}  // namespace
