@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/layout/SceneFile.h"
+#include "game/core/Registration.h"
 
 namespace game {
 
@@ -13,7 +14,16 @@ const std::vector<std::string>& sceneNames() {
 
 void registerComponents(engine::ComponentRegistry& registry) {
   engine::registerEngineComponents(registry);
-  // Game component types are added here as their screens land.
+  registerCoreComponents(registry);
+  registerStartScreen(registry);
+  registerHubScreen(registry);
+  registerHeroScreen(registry);
+  registerAdventureScreen(registry);
+  registerBattleScreen(registry);
+  registerTrainingScreen(registry);
+  registerBagScreen(registry);
+  registerWildScreen(registry);
+  registerPool(registry);
 }
 
 std::filesystem::path locateSceneFiles(const std::filesystem::path& assetsDir) {

@@ -1,0 +1,7 @@
+#include "engine/layout/ComponentRegistry.h"
+#include "game/core/Registration.h"
+#include "game/screens/hub/ManagerUi.h"
+
+namespace game {
+void registerHubScreen(engine::ComponentRegistry& r) { r.add<ManagerUi>("ManagerUi", ManagerUi::describe); }
+}  // namespace game
