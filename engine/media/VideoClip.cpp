@@ -1,0 +1,45 @@
+#include "engine/media/VideoClip.h"
+
+#include <climits>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/media/VideoSource.h"
+
+namespace engine {
+
+std::shared_ptr<VideoClip> VideoClip::open(const std::filesystem::path& file, Log& log) {
+  const std::string name = "\"" + file.string() + "\"";
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    log.error("VideoClip: cannot open " + name + ": it is missing or not a file; check the path and that the clip was installed");
+    return nullptr;
+  }
+  auto fail = [&](const std::string& why) {
+    log.error("VideoClip: cannot play " + name + ": " + why + "; replace it with an H.264 video (MP4)");
+    return nullptr;
+  };
+
+  std::string error;
+  auto src = VideoSource::open(file, error);
+  if (!src) return fail(error);
+  if (src->frameRateNum() <= 0) return fail("it states no frame rate");
+  if (src->width() <= 0 || src->height() <= 0) return fail("it states no picture size");
+  if (src->next(error) != VideoSource::Status::Frame)
+    return fail(error.empty() ? "it holds no picture" : "its first picture cannot be decoded: " + error);
+
+  std::int64_t count = src->statedFrameCount();
+  if (count <= 0) count = src->countPackets();
+  if (count <= 0 || count > INT_MAX) return fail("its frame count cannot be read");
+
+  Info info;
+  info.file = file;
+  info.frameRateNum = src->frameRateNum();
+  info.frameRateDen = src->frameRateDen();
+  info.frameCount = int(count);
+  info.width = src->width();
+  info.height = src->height();
+  return std::make_shared<VideoClip>(std::move(info));
+}
+
+}  // namespace engine

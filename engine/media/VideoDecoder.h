@@ -1,0 +1,94 @@
+#pragma once
+// Decodes one video clip, in order, into RGBA pictures on a worker thread.
+//
+// The worker starts at frame 0 when the decoder is built and runs ahead of playback into a
+// queue of at most kQueueFrames pictures, then waits until playback takes some. Playback asks
+// for the picture of frame N with frameFor(N): queued pictures up to N are taken (all but the
+// newest dropped) and the newest picture at or before N is returned; while N is not decoded
+// yet the previous picture stays. Frames the playback has already passed are decoded (H.264
+// needs them) but not converted, so a jump forward costs decoding only.
+//
+// Memory: at most kMaxPictures pictures of width * height * 4 bytes are ever allocated (the
+// queue, the picture handed out and the one being converted share them), 6.45 MB for a
+// 640x360 clip; besides, FFmpeg's decoder keeps its reference pictures (width * height * 1.5
+// bytes each, as many as the stream asks for). pictureBytes() tells the first figure.
+//
+// Threads: build, call and destroy a decoder from one thread (the game thread); the worker
+// is internal. The destructor stops the worker and joins it; it waits for at most one picture
+// being decoded. Nothing here logs: a failure is kept as text for the owner to log.
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/media/VideoFrame.h"
+
+namespace engine {
+
+class VideoClip;
+
+class VideoDecoder {
+ public:
+  static constexpr int kQueueFrames = 6;
+  static constexpr int kMaxPictures = kQueueFrames + 1;
+
+  explicit VideoDecoder(std::shared_ptr<const VideoClip> clip);
+  ~VideoDecoder();
+  VideoDecoder(const VideoDecoder&) = delete;
+  VideoDecoder& operator=(const VideoDecoder&) = delete;
+
+  const VideoClip& clip() const { return *clip_; }
+
+  // Drops every picture (frameFor returns null until frame 0 is decoded again) and decodes
+  // again from frame 0. Returns at once.
+  void restart();
+
+  // The newest decoded picture whose index is at most `index`, or null when there is none
+  // yet. Never blocks on decoding. The pointer stays valid until the next call of frameFor,
+  // restart or the destructor.
+  const VideoFrame* frameFor(int index);
+
+  // For tools and tests (the game never waits): blocks until a picture with an index of at
+  // least `index` has been decoded, the clip ended, or decoding failed, at most `timeout`.
+  // True when such a picture is waiting or is the one handed out.
+  bool waitFor(int index, std::chrono::milliseconds timeout);
+
+  // True once decoding failed (the file vanished, a packet would not decode, the file ended
+  // before the clip's frame count); error() names the file and the fault. restart() clears it.
+  bool failed() const;
+  std::string error() const;
+
+  // Bytes of pictures allocated now (at most kMaxPictures * width * height * 4).
+  std::size_t pictureBytes() const;
+
+ private:
+  using Picture = std::unique_ptr<VideoFrame>;
+  enum class RunEnd { Finished, Restart, Stop };
+
+  void run();
+  RunEnd decodeFromStart(std::uint64_t generation);
+  void fail(std::uint64_t generation, const std::string& why);
+
+  const std::shared_ptr<const VideoClip> clip_;
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;     // the worker: room in the queue, a restart, stop
+  std::condition_variable decoded_;  // waitFor: a new picture, the end, a failure
+  std::deque<Picture> queue_;        // increasing indices, all of the current generation
+  std::vector<Picture> spare_;       // allocated pictures not in use
+  Picture shown_;                    // the picture frameFor returned last
+  int allocated_ = 0;
+  std::uint64_t generation_ = 0;     // bumped by restart; the worker drops older pictures
+  int wanted_ = 0;                   // the index playback asked for last
+  bool ended_ = false;
+  bool stop_ = false;
+  std::string error_;
+  std::thread worker_;
+};
+
+}  // namespace engine
