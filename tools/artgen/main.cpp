@@ -1,0 +1,63 @@
+// th_artgen: draws the game's pictures.
+//
+//   th_artgen OUTDIR             draw every picture into OUTDIR (normally assets/)
+//   th_artgen --only TEXT OUTDIR draw only pictures whose path contains TEXT
+//   th_artgen --check DIR        verify DIR holds every picture at its size, and no
+//                                picture under DIR/Image that the catalogue does not make
+//
+// Exit status: 0 on success, 1 when a picture could not be written or a check failed,
+// 2 on a usage error. Every failure names the file and the fault on stderr. Drawing is
+// deterministic: the same program draws the same bytes, so regenerating leaves
+// unchanged pictures unchanged in git.
+#include "Canvas.h"
+#include "Catalogue.h"
+#include "Check.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace {
+
+int usage(const char* why) {
+    std::fprintf(stderr,
+                 "th_artgen: %s\n"
+                 "usage: th_artgen OUTDIR | th_artgen --only TEXT OUTDIR | th_artgen --check DIR\n",
+                 why);
+    return 2;
+}
+
+// Stops at the first picture it cannot write: the cause (a missing or read-only folder)
+// nearly always stands in the way of every picture after it too.
+int drawAll(const std::filesystem::path& outDir, std::string_view only) {
+    int written = 0;
+    for (const art::Picture& pic : art::catalogue()) {
+        if (!only.empty() && pic.path.find(only) == std::string::npos) continue;
+        art::Canvas canvas(pic.width, pic.height, pic.opaque);
+        pic.draw(canvas.context());
+        std::string err = canvas.writePng(outDir / (pic.path + ".png"));
+        if (!err.empty()) {
+            std::fprintf(stderr, "th_artgen: %s\nth_artgen: stopped; %d pictures were written before it\n",
+                         err.c_str(), written);
+            return 1;
+        }
+        ++written;
+    }
+    if (written == 0) {
+        std::fprintf(stderr, "th_artgen: no picture path contains \"%.*s\"\n",
+                     static_cast<int>(only.size()), only.data());
+        return 1;
+    }
+    std::printf("th_artgen: wrote %d pictures into %s\n", written, outDir.string().c_str());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && argv[1][0] != '-') return drawAll(argv[1], {});
+    if (argc == 4 && std::string_view(argv[1]) == "--only") return drawAll(argv[3], argv[2]);
+    if (argc == 3 && std::string_view(argv[1]) == "--check")
+        return art::checkPictures(argv[2]) ? 0 : 1;
+    return usage(argc < 2 ? "no output folder given" : "unrecognised arguments");
+}
