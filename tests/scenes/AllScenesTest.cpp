@@ -1,0 +1,59 @@
+// Every scene file of the game loads with every reference bound, and the screens keep the
+// rules that the controllers rely on.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/layout/SceneFile.h"
+#include "engine/ui/Widgets.h"
+#include "game/GameSetup.h"
+#include "game/core/BtnHan.h"
+#include "game/core/EEEvent.h"
+
+namespace {
+
+class AllScenes : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(AllScenes, LoadsWithEveryReferenceBound) {
+  const std::string name = GetParam();
+  engine::Engine e{engine::EngineConfig{{}, 1, false}};
+  game::registerComponents(e.service<engine::ComponentRegistry>());
+  auto file = game::locateSceneFiles(e.resources().root()) / (name + ".json");
+  if (!std::filesystem::exists(file)) GTEST_SKIP() << "no scene file yet: " << file;
+  std::vector<std::string> errors;
+  auto doc = engine::readSceneFile(file, errors);
+  ASSERT_TRUE(doc) << errors.front();
+  engine::Scene scene(e, name, 0);
+  bool ok = engine::buildScene(scene, *doc, file.filename().string(), e.service<engine::ComponentRegistry>(),
+                               e.resources(), errors);
+  std::string all;
+  for (auto& err : errors) all += "\n  " + err;
+  EXPECT_TRUE(ok) << all;
+
+  // Screen rules: one event hub on every screen; every BtnHan sits on a Button; every
+  // picture a scene names exists.
+  int hubs = 0;
+  std::vector<engine::Object*> stack;
+  for (auto& r : scene.roots()) stack.push_back(r.get());
+  while (!stack.empty()) {
+    engine::Object* o = stack.back();
+    stack.pop_back();
+    hubs += o->get<game::EEEvent>() ? 1 : 0;
+    if (o->get<game::BtnHan>()) {
+      EXPECT_NE(o->get<engine::Button>(), nullptr) << o->path() << ": BtnHan without a Button";
+    }
+    if (auto* img = o->get<engine::Image>(); img && !img->picture.path.empty()) {
+      EXPECT_FALSE(img->picture.empty()) << o->path() << ": picture " << img->picture.path << " not found";
+    }
+    for (auto& c : o->children()) stack.push_back(c.get());
+  }
+  if (name != "UiScene") {
+    EXPECT_EQ(hubs, 1) << name << " needs exactly one EEEvent";
+  } else {
+    EXPECT_EQ(hubs, 0) << "the hub overlay shares the hub of the screen underneath";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, AllScenes, ::testing::ValuesIn(game::sceneNames()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
