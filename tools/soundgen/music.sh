@@ -1,0 +1,83 @@
+# The three looping tracks, sourced by make-sounds.sh. Each is a whole number of bars of
+# eighth notes; a note "X:n" lasts n eighths. Every track ends on a chord that leads back
+# to its first bar, so the loop sounds like the piece going round, not like a restart.
+
+# arpeggio "C4 E4 G4 C5" ...: each chord spelled up and down over one bar of eighths.
+arpeggio() {
+  local bar line=""
+  for bar in "$@"; do
+    read -r a b c d <<< "$bar"
+    line+=" $a:1 $b:1 $c:1 $d:1 $c:1 $b:1 $a:1 $b:1"
+  done
+  echo "$line"
+}
+
+make_NormalMusic() {
+  # Calm, 90 beats a minute in C major: C Am F G C Em F-G C.
+  local unit=14700
+  scratch; local tune=$REPLY
+  melody "$tune" bell $unit "E5:3 D5:1 C5:2 E5:2  A5:4 G5:2 E5:2  F5:3 E5:1 D5:2 C5:2  D5:6 r:2
+                             E5:3 G5:1 C6:2 B5:2  B5:2 G5:2 E5:4  F5:2 A5:2 G5:2 D5:2  C5:6 r:2"
+  scratch; local harp=$REPLY
+  melody "$harp" harp $unit "$(arpeggio "C4 E4 G4 C5" "A3 C4 E4 A4" "F3 A3 C4 F4" "G3 B3 D4 G4" \
+                                        "C4 E4 G4 C5" "E3 G3 B3 E4" "F3 A3 C4 F4" "G3 B3 D4 F4")"
+  scratch; local bass=$REPLY
+  melody "$bass" bass $unit "C3:4 G2:4 A2:4 E3:4 F2:4 C3:4 G2:4 D3:4
+                             C3:4 G2:4 E2:4 B2:4 F2:4 G2:4 G2:4 D3:4"
+  scratch; local pad=$REPLY
+  chords "$pad" pad $unit "C4,E4,G4:8 A3,C4,E4:8 F3,A3,C4:8 G3,B3,D4:8
+                           C4,E4,G4:8 E3,G3,B3:8 F3,A3,C4:4 G3,B3,D4:4 G3,B3,F4:8"
+  loop NormalMusic "$tune:0.55 $harp:0.45 $bass:0.6 $pad:0.35"
+}
+
+make_Battle() {
+  # Driving, 140 beats a minute in A minor: three phrases over Am F G E, the last E
+  # pulling back to the opening Am.
+  local unit=9450
+  scratch; local lead=$REPLY
+  melody "$lead" lead $unit "A4:2 C5:1 E5:1 A5:3 G5:1  F5:2 E5:1 D5:1 C5:2 A4:2  B4:2 D5:1 G5:1 F5:2 D5:2  E5:4 G#4:2 B4:2
+                             A4:1 A4:1 C5:1 E5:1 A5:2 B5:1 C6:1  A5:2 G5:1 F5:1 E5:2 C5:2  D5:2 G5:2 B5:2 D6:2  E6:4 B5:2 G#5:2
+                             A5:3 G5:1 F5:2 C5:2  B5:3 A5:1 G5:2 D5:2  C6:2 B5:1 A5:1 E5:2 A5:2  G#5:2 E5:2 B4:2 G#4:2"
+  local pump="" root
+  for root in A2 F2 G2 E2 A2 F2 G2 E2 F2 G2 A2 E2; do
+    local up="${root%?}$(( ${root: -1} + 1 ))"
+    pump+=" $root:1 $root:1 $up:1 $root:1 $root:1 $root:1 $up:1 $root:1"
+  done
+  scratch; local bass=$REPLY
+  melody "$bass" saw $unit "$pump"
+  scratch; local pad=$REPLY
+  chords "$pad" pad $unit "A3,C4,E4:8 F3,A3,C4:8 G3,B3,D4:8 E3,G#3,B3:8
+                           A3,C4,E4:8 F3,A3,C4:8 G3,B3,D4:8 E3,G#3,B3:8
+                           F3,A3,C4:8 G3,B3,D4:8 A3,C4,E4:8 E3,G#3,B3:8"
+  scratch; local kick=$REPLY; drums "$kick" $unit 12 "x...x.x."
+  scratch; local snare=$REPLY; drums "$snare" $unit 12 "..s...s."
+  scratch; local hat=$REPLY; drums "$hat" $unit 12 "hhhhhhhh"
+  loop Battle "$lead:0.45 $bass:0.5 $pad:0.3 $kick:0.8 $snare:0.45 $hat:0.35"
+}
+
+make_Train() {
+  # Upbeat, 126 beats a minute in G major, off-beat hats: G D Em C / G D C D / Em C G D.
+  local unit=10500
+  scratch; local tune=$REPLY
+  melody "$tune" harp $unit "G5:1 B5:1 D6:2 B5:1 G5:1 A5:2  F#5:1 A5:1 D6:2 C6:1 A5:1 F#5:2  E5:1 G5:1 B5:2 A5:1 G5:1 E5:2  C5:2 E5:2 G5:2 E5:2
+                             D6:1 B5:1 G5:1 B5:1 D6:2 G6:2  F#6:2 E6:1 D6:1 A5:4  E6:1 D6:1 C6:1 B5:1 C6:2 E6:2  D6:3 C6:1 B5:2 A5:2
+                             B5:2 G5:1 E5:1 G5:2 B5:2  C6:2 B5:1 A5:1 G5:2 E5:2  D5:1 G5:1 B5:1 D6:1 B5:2 G5:2  A5:2 F#5:2 D5:2 r:2"
+  scratch; local chime=$REPLY
+  melody "$chime" bell $unit "r:8 r:8 r:8 r:8  r:6 G6:2 r:6 F#6:2 r:6 E6:2 r:6 F#6:2  r:8 r:8 r:8 r:4 A6:4"
+  local bounce="" root
+  for root in G2:D3 D2:A2 E2:B2 C3:G2 G2:D3 D2:A2 C3:G2 D2:A2 E2:B2 C3:G2 G2:D3 D2:A2; do
+    local r=${root%%:*} f=${root##*:}
+    local up="${r%?}$(( ${r: -1} + 1 ))"
+    bounce+=" $r:1 r:1 $up:1 $r:1 $f:1 r:1 $up:1 $f:1"
+  done
+  scratch; local bass=$REPLY
+  melody "$bass" bass $unit "$bounce"
+  scratch; local pad=$REPLY
+  chords "$pad" pad $unit "G3,B3,D4:8 F#3,A3,D4:8 E3,G3,B3:8 E3,G3,C4:8
+                           G3,B3,D4:8 F#3,A3,D4:8 E3,G3,C4:8 F#3,A3,D4:8
+                           E3,G3,B3:8 E3,G3,C4:8 G3,B3,D4:8 F#3,A3,D4:8"
+  scratch; local kick=$REPLY; drums "$kick" $unit 12 "x..xx..."
+  scratch; local snare=$REPLY; drums "$snare" $unit 12 "..s...s."
+  scratch; local hat=$REPLY; drums "$hat" $unit 12 ".h.h.h.h"
+  loop Train "$tune:0.55 $chime:0.25 $bass:0.55 $pad:0.3 $kick:0.7 $snare:0.4 $hat:0.4"
+}
