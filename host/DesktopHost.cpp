@@ -1,1 +1,139 @@
 #include "host/DesktopHost.h"
+
+#include <system_error>
+
+#include "host/HostProtocol.h"
+#include "host/HostTexts.h"
+
+namespace host {
+namespace {
+
+std::filesystem::path usableFolder(const std::filesystem::path& dataDir, engine::Log& log) {
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  if (!ec && std::filesystem::is_directory(dataDir, ec)) return dataDir;
+  log.error("desktop host: cannot use the data folder " + dataDir.string() + " (" +
+            (ec ? ec.message() : std::string("not a folder")) +
+            "); accounts, purchases and analytics are kept in memory for this run. "
+            "Give a writable folder with --data-dir.");
+  return {};
+}
+
+}  // namespace
+
+const std::vector<DesktopHost::Method>& DesktopHost::methods() {
+  static const std::vector<Method> table = {
+      {protocol::kSendEvent, "(event_Name, event_value)", 2, &DesktopHost::sendEvent},
+      {protocol::kSendLogin, "(login_name, pw)", 2, &DesktopHost::sendLogin},
+      {protocol::kSendReg, "(user_name, pw)", 2, &DesktopHost::sendReg},
+      {protocol::kSendThirdLogin, "()", 0, &DesktopHost::sendThirdLogin},
+      {protocol::kSendDelUser, "()", 0, &DesktopHost::sendDelUser},
+      {protocol::kSendPurchase, "(pdId)", 1, &DesktopHost::sendPurchase},
+  };
+  return table;
+}
+
+DesktopHost::DesktopHost(engine::HostBridge& bridge, const std::filesystem::path& dataDir,
+                         DesktopHostOptions options, engine::Log& log)
+    : bridge_(bridge),
+      options_(std::move(options)),
+      log_(log),
+      folder_(usableFolder(dataDir, log)),
+      book_(fileIn(AccountBook::kFileName), log,
+            [this](const std::string& error) { relay_.write(engine::LogLevel::Error, error); }),
+      accounts_(book_, options_.clock, options_.desktopUser, relay_),
+      ledger_(fileIn(PurchaseLedger::kFileName), log),
+      analytics_(fileIn(AnalyticsLog::kFileName), log) {}
+
+DesktopHost::~DesktopHost() {
+  {
+    std::lock_guard lock(answerMutex_);
+    closing_ = true;
+  }
+  worker_.waitIdle();
+  relay_.flushTo(log_);
+}
+
+std::filesystem::path DesktopHost::fileIn(const char* name) const {
+  return folder_.empty() ? std::filesystem::path() : folder_ / name;
+}
+
+void DesktopHost::call(const std::string& method, const std::vector<std::string>& args) {
+  relay_.flushTo(log_);
+  for (const Method& m : methods()) {
+    if (method != m.name) continue;
+    if (args.size() != m.count)
+      throw engine::HostCallError(method + " takes " + std::to_string(m.count) + " argument" +
+                                  (m.count == 1 ? "" : "s") + " " + m.arguments + " but was given " +
+                                  std::to_string(args.size()));
+    (this->*m.handle)(args);
+    return;
+  }
+  std::string known;
+  for (const Method& m : methods()) known += (known.empty() ? "" : ", ") + std::string(m.name);
+  throw engine::HostCallError("the desktop host has no method \"" + method + "\" (it has " + known +
+                              "; names are case-sensitive)");
+}
+
+void DesktopHost::finishPending() {
+  worker_.waitIdle();
+  relay_.flushTo(log_);
+}
+
+void DesktopHost::answer(const char* object, const char* method, std::string arg) {
+  std::lock_guard lock(answerMutex_);
+  if (!closing_) bridge_.post({object, method, std::move(arg)}, options_.answerDelay);
+}
+
+void DesktopHost::sendEvent(const std::vector<std::string>& args) {
+  analytics_.append(args[0], args[1], options_.clock());
+}
+
+void DesktopHost::sendLogin(const std::vector<std::string>& args) {
+  worker_.push([this, name = args[0], password = args[1]]() mutable {
+    answer(protocol::kStartManager, protocol::kLoginResult, accounts_.login(name, std::move(password)));
+  });
+}
+
+void DesktopHost::sendReg(const std::vector<std::string>& args) {
+  worker_.push([this, name = args[0], password = args[1]]() mutable {
+    answer(protocol::kStartManager, protocol::kRegResult, accounts_.registerAccount(name, std::move(password)));
+  });
+}
+
+void DesktopHost::sendThirdLogin(const std::vector<std::string>&) {
+  worker_.push([this] { answer(protocol::kStartManager, protocol::kThirdLoginResult, accounts_.hostLogin()); });
+}
+
+void DesktopHost::sendDelUser(const std::vector<std::string>&) {
+  worker_.push([this] { accounts_.deleteLoggedIn(); });
+}
+
+void DesktopHost::sendPurchase(const std::vector<std::string>& args) {
+  const std::string& productId = args[0];
+  if (options_.declinePurchases) {
+    log_.info("desktop host: declined the purchase of " + productId + " (--store decline)");
+    answer(protocol::kUiManager, protocol::kShopResult, text::kPurchaseDeclined);
+    return;
+  }
+  if (!protocol::isKnownProduct(productId)) {
+    log_.warn("desktop host: SendPurchase of the unknown product \"" + productId + "\"; this host sells " +
+              protocol::kProductPrefix + "1 to " + protocol::kProductPrefix + std::to_string(protocol::kProductTiers));
+    answer(protocol::kUiManager, protocol::kShopResult, text::kUnknownProduct);
+    return;
+  }
+  auto transaction = ledger_.record(productId, options_.clock());
+  if (!transaction) {
+    answer(protocol::kUiManager, protocol::kShopResult, text::kPurchaseNotRecorded);
+    return;
+  }
+  log_.info("desktop host: sold " + productId + ", transaction " + *transaction);
+  answer(protocol::kUiManager, protocol::kShopResult, protocol::kSuccess);
+}
+
+std::unique_ptr<engine::HostBackend> makeDesktopHost(engine::HostBridge& bridge, const std::filesystem::path& dataDir,
+                                                     const DesktopHostOptions& options, engine::Log& log) {
+  return std::make_unique<DesktopHost>(bridge, dataDir, options, log);
+}
+
+}  // namespace host

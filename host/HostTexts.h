@@ -1,0 +1,28 @@
+#pragma once
+// The failure texts this host answers with. The start screen shows the account texts to the
+// player as they are, so they are written for the player.
+#include <cstdint>
+#include <string>
+
+namespace host::text {
+
+// Registration.
+inline constexpr const char* kNameTaken = "This account name is already taken.";
+inline constexpr const char* kNameEmpty = "Enter an account name.";
+inline constexpr const char* kPasswordEmpty = "Enter a password.";
+inline constexpr const char* kNameTooLong = "The account name is too long.";
+inline constexpr const char* kPasswordTooLong = "The password is too long.";
+inline constexpr const char* kNotSaved = "The account could not be saved. Please try again.";
+
+// Login. Unknown accounts and wrong passwords get the same text, so that the answer does
+// not tell which account names exist.
+inline constexpr const char* kWrongLogin = "Wrong account or password.";
+// "Too many failed logins. Try again in N seconds."
+std::string tooManyFailedLogins(std::int64_t seconds);
+
+// Purchases.
+inline constexpr const char* kPurchaseDeclined = "Purchase declined";
+inline constexpr const char* kUnknownProduct = "Unknown product.";
+inline constexpr const char* kPurchaseNotRecorded = "The purchase could not be recorded.";
+
+}  // namespace host::text
