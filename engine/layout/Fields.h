@@ -89,7 +89,7 @@ class Fields {
   void pictures(const char* name, std::vector<Picture> T::*member) {
     add(name, [member](T& t, const Json& v, BindContext& ctx) {
       if (!v.is_array()) return ctx.error("expected a list of picture paths");
-      for (auto& p : v) t.*member.push_back(p.is_string() ? ctx.resources().picture(p.get<std::string>()) : Picture{});
+      for (auto& p : v) (t.*member).push_back(p.is_string() ? ctx.resources().picture(p.get<std::string>()) : Picture{});
     });
   }
 
