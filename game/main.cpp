@@ -30,7 +30,8 @@ const char* kUsage =
     "  --date YYYYMMDD       fix the local date\n"
     "  --network none|lan|carrier   force the network state\n"
     "  --host none|scripted  who answers host calls (default: none)\n"
-    "  --fullscreen          start in full screen\n";
+    "  --fullscreen          start in full screen\n"
+    "  --quit-after-first-frame   close the window once the first frame is shown (start-up timing)\n";
 
 struct Options {
   bool headless = false;
@@ -41,6 +42,7 @@ struct Options {
   int date = 0;
   std::string network;
   bool fullscreen = false;
+  bool quitAfterFirstFrame = false;
   std::vector<std::string> prefsArgs;
   bool prefs = false;
 };
@@ -67,6 +69,7 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
     }
     if (a == "--headless") o.headless = true;
     else if (a == "--fullscreen") o.fullscreen = true;
+    else if (a == "--quit-after-first-frame") o.quitAfterFirstFrame = true;
     else if (a == "--script") { if (!(v = need(i))) return false; o.script = v; }
     else if (a == "--screenshot") { if (!(v = need(i))) return false; o.screenshot = v; }
     else if (a == "--scene") { if (!(v = need(i))) return false; o.scene = v; }
@@ -152,10 +155,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "twelve-heroes: no scene named \"%s\"\n", startScene.c_str());
     return 2;
   }
+  bool windowed = !opt.headless && opt.screenshot.empty();
+  // Sound sources open their channels when the first scene starts, so the device goes in first.
+  if (windowed) {
+    if (!engine::checkDisplay()) return 2;
+    engine::useMixerAudio(eng);
+  }
   engine::Harness harness(eng);
   harness.load(startScene);
 
-  if (opt.headless || !opt.screenshot.empty()) {
+  if (!windowed) {
     if (!opt.script.empty()) {
       bool ok = false;
       std::string text = readAll(opt.script, ok);
@@ -184,9 +193,9 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  engine::useMixerAudio(eng);
   engine::WindowOptions window;
   window.fullscreen = opt.fullscreen;
+  window.quitAfterFirstFrame = opt.quitAfterFirstFrame;
   window.icon = eng.resources().root() / "Image" / "ui" / "icon.png";
   return engine::runWindow(eng, window);
 }

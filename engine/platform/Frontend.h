@@ -1,6 +1,7 @@
 #pragma once
 // The desktop frontend: a window, drawing, input and sound on SDL2, and offscreen
-// screenshots. Drawing reads the object tree and changes no state.
+// screenshots. Drawing reads the object tree and changes no state, so a run with a window
+// and a headless run of the same script are the same game.
 #include <filesystem>
 #include <string>
 
@@ -10,21 +11,38 @@ class Engine;
 
 struct WindowOptions {
   std::string title = "Twelve Heroes";
-  int width = 1280, height = 720;
+  int width = 1280, height = 720;  // window size in screen points; shrunk to fit the display
   bool fullscreen = false;
-  std::filesystem::path icon;  // PNG; empty: none
+  std::filesystem::path icon;      // PNG; empty: none. A missing or broken file is logged.
+  // Leave the loop right after the first frame was presented (start-up measurements).
+  bool quitAfterFirstFrame = false;
 };
 
-// Opens the window and runs the game loop until the window is closed. Returns the process
-// exit code; without a display, prints a message naming --headless and --screenshot and
-// returns 2.
+// Opens the window and runs the game loop until the window is closed; returns the process
+// exit code (0 after a normal close).
+//
+// The loop: events (pointer, keyboard, text, window) go to engine.input(); then one
+// engine.frame(dt) with the real time since the previous frame (at most 0.25 s); then the
+// screen is drawn and presented, but only when what would be drawn differs from the frame
+// on screen (so an idle screen costs almost nothing). Frames come at the display's refresh
+// (vsync) or at 60 Hz when vsync is not available. F11 toggles full screen.
+//
+// Without a display (no DISPLAY / WAYLAND_DISPLAY, or SDL cannot open video) it prints a
+// message naming --headless --script FILE and --screenshot FILE.png and returns 2.
 int runWindow(Engine& engine, const WindowOptions& options);
 
-// Renders the current screen offscreen (software renderer, no display) to a PNG file.
+// Whether there is a display to open a window on. When there is none it prints the same
+// message as runWindow and returns false, so a caller can stop before opening anything else.
+bool checkDisplay();
+
+// Renders the current screen with the software renderer into a 1280x720 PNG. Needs no
+// display and changes no state of the engine. False with `error` naming the fault
+// (an unwritable file, no font) otherwise.
 bool renderScreenshot(Engine& engine, const std::filesystem::path& file, std::string& error);
 
 // Replaces the engine's audio device with the SDL2_mixer device when sound can be opened;
-// false (and the headless device stays) otherwise.
+// false (one log line saying why, and the headless device stays) otherwise. Call it before
+// the first scene is loaded: channels opened on the old device do not carry over.
 bool useMixerAudio(Engine& engine);
 
 }  // namespace engine

@@ -1,0 +1,221 @@
+#include "engine/platform/DesktopWindow.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/InputTranslator.h"
+#include "engine/platform/Painter.h"
+#include "engine/platform/SceneCollector.h"
+#include "engine/ui/UiInput.h"
+#include "engine/ui/Widgets.h"
+
+namespace engine {
+
+namespace {
+
+const char* kNoDisplayHint =
+    "Without a display, run the game with --headless --script FILE, or draw the screen to a picture with "
+    "--screenshot FILE.png.";
+
+double seconds(Uint64 ticks) { return double(ticks) / double(SDL_GetPerformanceFrequency()); }
+
+std::string clipboardText() {
+  char* text = SDL_GetClipboardText();
+  std::string s = text ? text : "";
+  SDL_free(text);
+  return s;
+}
+
+}  // namespace
+
+DesktopWindow::DesktopWindow(Engine& engine, const WindowOptions& options) : engine_(engine), options_(options) {}
+
+DesktopWindow::~DesktopWindow() {
+  if (textInputOn_) SDL_StopTextInput();
+  painter_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool DesktopWindow::displayAvailable(std::string& why) {
+  // A driver chosen by name (offscreen, kmsdrm, ...) needs no X or Wayland: SDL decides.
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (driver && *driver) return true;
+#if defined(__linux__)
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((!x || !*x) && (!wayland || !*wayland)) {
+    why = "there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return false;
+  }
+#endif
+  return true;
+}
+
+bool DesktopWindow::open(std::string& error) {
+  if (!displayAvailable(error)) return false;
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Touches are handled as fingers; the mouse must not pretend to be one.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  videoStarted_ = true;
+  int w = std::max(1, options_.width), h = std::max(1, options_.height);
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    double k = std::min({1.0, 0.92 * usable.w / w, 0.92 * usable.h / h});
+    w = std::max(1, int(w * k));
+    h = std::max(1, int(h * k));
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!window_) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, 320, 180);
+  loadIcon();
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return false;
+  }
+  painter_ = std::make_unique<Painter>(renderer_, engine_.log());
+  input_ = std::make_unique<InputTranslator>(engine_.input(), clipboardText);
+  // SDL starts with text input on; it is turned on only while a field has the focus.
+  SDL_StopTextInput();
+  updateView();
+  return true;
+}
+
+void DesktopWindow::loadIcon() {
+  if (options_.icon.empty()) return;
+  SDL_Surface* icon = IMG_Load(options_.icon.string().c_str());
+  if (!icon) {
+    engine_.log().warn("window: no icon from " + options_.icon.string() + ": " + IMG_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
+void DesktopWindow::updateView() {
+  int ow = 0, oh = 0, ww = 0, wh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  SDL_GetWindowSize(window_, &ww, &wh);
+  outputW_ = ow;
+  outputH_ = oh;
+  view_ = CanvasView(ow, oh);
+  input_->setView(view_, ww > 0 ? float(ow) / float(ww) : 1.0f);
+  input_->setWindowSize(ww, wh);
+}
+
+void DesktopWindow::updateTextInput() {
+  InputField* field = engine_.input().focused();
+  if (field && !textInputOn_) {
+    // Where the IME puts its candidate list: under the field, in window points.
+    int ww = 0;
+    SDL_GetWindowSize(window_, &ww, nullptr);
+    float k = ww > 0 ? float(ww) / float(std::max(1, outputW_)) : 1;
+    PixelRect r = view_.toPixels(field->object().rect().worldRect());
+    SDL_Rect rect{int(r.x * k), int(r.y * k), int(r.w * k), int(r.h * k)};
+    SDL_SetTextInputRect(&rect);
+    SDL_StartTextInput();
+    textInputOn_ = true;
+  } else if (!field && textInputOn_) {
+    SDL_StopTextInput();
+    input_->clearComposition();
+    textInputOn_ = false;
+  }
+}
+
+// Sleeps until the next frame is due. Frames that present with vsync arrive late enough
+// already; idle frames (nothing presented) and drivers without vsync are paced here.
+void DesktopWindow::pace(double& nextFrame) {
+  double now = seconds(SDL_GetPerformanceCounter());
+  nextFrame += kFramePeriod;
+  if (nextFrame < now - kFramePeriod) nextFrame = now;  // fell behind: do not race to catch up
+  double wait = nextFrame - now;
+  if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
+}
+
+int DesktopWindow::run() {
+  DisplayList shown;
+  bool redraw = true;
+  Uint64 last = SDL_GetPerformanceCounter();
+  double nextFrame = seconds(last);
+  for (;;) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (input_->handle(e)) {
+        case InputTranslator::Action::Quit:
+          return 0;
+        case InputTranslator::Action::ToggleFullscreen: {
+          bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+          SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+          redraw = true;
+          break;
+        }
+        case InputTranslator::Action::Redraw:
+          redraw = true;
+          break;
+        case InputTranslator::Action::None:
+          break;
+      }
+    }
+    Uint64 now = SDL_GetPerformanceCounter();
+    engine_.frame(std::min(seconds(now - last), kMaxFrame));
+    last = now;
+    updateTextInput();
+    int ow = outputW_, oh = outputH_;
+    updateView();
+    if (ow != outputW_ || oh != outputH_) redraw = true;
+    DisplayList list = SceneCollector::collect(engine_, input_->composition());
+    if (redraw || list != shown) {
+      painter_->paint(list, view_);
+      SDL_RenderPresent(renderer_);
+      shown = std::move(list);
+      redraw = false;
+      if (options_.quitAfterFirstFrame) return 0;
+    }
+    pace(nextFrame);
+  }
+}
+
+namespace {
+
+void printNoWindow(const std::string& error) {
+  std::fprintf(stderr, "twelve-heroes: %s.\n%s\n", error.c_str(), kNoDisplayHint);
+}
+
+}  // namespace
+
+bool checkDisplay() {
+  std::string why;
+  if (DesktopWindow::displayAvailable(why)) return true;
+  printNoWindow(why);
+  return false;
+}
+
+int runWindow(Engine& engine, const WindowOptions& options) {
+  DesktopWindow window(engine, options);
+  std::string error;
+  if (!window.open(error)) {
+    printNoWindow(error);
+    return 2;
+  }
+  return window.run();
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// The game in a desktop window: what runWindow (Frontend.h) does, as an object.
+//
+// open() makes the window (title, icon, resizable, high-DPI aware, shrunk to fit the
+// display) and a renderer: accelerated with vsync when there is one, else SDL's software
+// renderer (SDL_RENDER_DRIVER chooses another). run() is the loop described in
+// Frontend.h. The canvas is drawn in output pixels (crisp text on high-DPI screens), not
+// scaled from a 1280x720 picture.
+#include <memory>
+#include <string>
+
+#include "engine/platform/CanvasView.h"
+#include "engine/platform/Frontend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+class Engine;
+class Painter;
+class InputTranslator;
+
+class DesktopWindow {
+ public:
+  static constexpr double kFramePeriod = 1.0 / 60;
+  static constexpr double kMaxFrame = 0.25;  // a longer stall counts as this much real time
+
+  DesktopWindow(Engine& engine, const WindowOptions& options);
+  ~DesktopWindow();
+  DesktopWindow(const DesktopWindow&) = delete;
+  DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+  // False with `error` saying what failed; then run() must not be called.
+  bool open(std::string& error);
+  int run();
+
+  // Whether a window can be opened at all here; false with `why` when there is no display.
+  static bool displayAvailable(std::string& why);
+
+ private:
+  void loadIcon();
+  void updateView();
+  void updateTextInput();
+  void pace(double& nextFrame);
+
+  Engine& engine_;
+  WindowOptions options_;
+  bool videoStarted_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<Painter> painter_;
+  std::unique_ptr<InputTranslator> input_;
+  CanvasView view_;
+  int outputW_ = 0, outputH_ = 0;
+  bool textInputOn_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/platform/InputTranslator.h"
+
+#include <SDL.h>
+
+#include "engine/ui/UiInput.h"
+
+namespace engine {
+
+Vec2 InputTranslator::toCanvas(float x, float y) const {
+  return view_.toCanvas({x * pixelsPerPoint_, y * pixelsPerPoint_});
+}
+
+InputTranslator::Action InputTranslator::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      return Action::Quit;
+    case SDL_WINDOWEVENT:
+      return Action::Redraw;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      input_.pointerMove(toCanvas(float(e.motion.x), float(e.motion.y)));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      if (e.type == SDL_MOUSEBUTTONDOWN) input_.pointerDown(toCanvas(float(e.button.x), float(e.button.y)));
+      else input_.pointerUp(toCanvas(float(e.button.x), float(e.button.y)));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      long long id = (long long)e.tfinger.fingerId;
+      if (e.type == SDL_FINGERDOWN && finger_ < 0) finger_ = id;
+      if (id != finger_) break;
+      Vec2 p = toCanvas(e.tfinger.x * float(windowW_), e.tfinger.y * float(windowH_));
+      if (e.type == SDL_FINGERDOWN) input_.pointerDown(p);
+      else if (e.type == SDL_FINGERMOTION) input_.pointerMove(p);
+      else {
+        input_.pointerUp(p);
+        finger_ = -1;
+      }
+      break;
+    }
+    case SDL_TEXTINPUT:
+      composition_.clear();
+      input_.textInput(e.text.text);
+      break;
+    case SDL_TEXTEDITING:
+      composition_ = e.edit.text;
+      return Action::Redraw;
+    case SDL_KEYDOWN:
+      return key(e);
+    default:
+      break;
+  }
+  return Action::None;
+}
+
+InputTranslator::Action InputTranslator::key(const SDL_Event& e) {
+  SDL_Keycode k = e.key.keysym.sym;
+  Uint16 mod = e.key.keysym.mod;
+  if (k == SDLK_F11 && !e.key.repeat) return Action::ToggleFullscreen;
+  bool composing = !composition_.empty();
+  if ((k == SDLK_v) && (mod & (KMOD_CTRL | KMOD_GUI))) {
+    if (clipboard_) input_.paste(clipboard_());
+  } else if (k == SDLK_BACKSPACE && !composing) {
+    input_.backspace();
+  } else if (k == SDLK_TAB && !composing) {
+    input_.tab();
+  } else if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && !composing && !e.key.repeat) {
+    input_.enter();
+  }
+  return Action::None;
+}
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include "engine/platform/MixerAudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr int kFirstChannels = 16;
+}
+
+std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open(Log& log, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = std::string("SDL audio did not start: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    error = std::string("no sound output: ") + Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  std::unique_ptr<MixerAudioDevice> d(new MixerAudioDevice(log));
+  Uint16 format = 0;
+  Mix_QuerySpec(&d->frequency_, &format, &d->outChannels_);
+  d->bytesPerSample_ = SDL_AUDIO_BITSIZE(format) / 8;
+  d->allocated_ = Mix_AllocateChannels(kFirstChannels);
+  return d;
+}
+
+MixerAudioDevice::~MixerAudioDevice() {
+  Mix_HaltChannel(-1);
+  for (auto& [file, chunk] : chunks_)
+    if (chunk) Mix_FreeChunk(chunk);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+MixerAudioDevice::Slot* MixerAudioDevice::at(Channel ch) {
+  return ch >= 0 && ch < int(slots_.size()) && slots_[ch].open ? &slots_[ch] : nullptr;
+}
+const MixerAudioDevice::Slot* MixerAudioDevice::at(Channel ch) const {
+  return ch >= 0 && ch < int(slots_.size()) && slots_[ch].open ? &slots_[ch] : nullptr;
+}
+
+Mix_Chunk* MixerAudioDevice::load(const AudioClip& clip, double& seconds) {
+  seconds = 0;
+  if (clip.file.empty()) return nullptr;
+  std::string file = clip.file.string();
+  auto it = chunks_.find(file);
+  if (it == chunks_.end()) {
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk)
+      log_.error("audio: cannot load " + file + ": " + Mix_GetError() + " (the clip plays silently)");
+    it = chunks_.emplace(file, chunk).first;
+  }
+  Mix_Chunk* chunk = it->second;
+  int bytesPerSecond = frequency_ * outChannels_ * bytesPerSample_;
+  if (chunk && bytesPerSecond > 0) seconds = double(chunk->alen) / bytesPerSecond;
+  return chunk;
+}
+
+AudioDevice::Channel MixerAudioDevice::open(const AudioClip& clip) {
+  Channel ch = 0;
+  while (ch < int(slots_.size()) && slots_[ch].open) ++ch;
+  if (ch == int(slots_.size())) slots_.emplace_back();
+  if (ch >= allocated_) allocated_ = Mix_AllocateChannels(std::max(2 * allocated_, ch + 1));
+  Slot& s = slots_[ch];
+  s = Slot{};
+  s.open = true;
+  s.chunk = load(clip, s.length);
+  Mix_HaltChannel(ch);
+  applyVolume(ch);
+  return ch;
+}
+
+void MixerAudioDevice::close(Channel ch) {
+  if (auto* s = at(ch)) {
+    Mix_HaltChannel(ch);
+    *s = Slot{};
+  }
+}
+
+void MixerAudioDevice::applyVolume(Channel ch) const {
+  const Slot* s = at(ch);
+  if (!s || ch >= allocated_) return;
+  Mix_Volume(ch, s->mute ? 0 : int(std::lround(std::clamp(s->volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+void MixerAudioDevice::play(Channel ch, bool loop) {
+  Slot* s = at(ch);
+  if (!s) return;
+  s->loop = loop;
+  s->started = true;
+  s->start = Clock::now();
+  s->stoppedAt = -1;
+  if (!s->chunk) return;
+  applyVolume(ch);
+  if (Mix_PlayChannel(ch, s->chunk, loop ? -1 : 0) < 0)
+    log_.warn(std::string("audio: cannot play on channel ") + std::to_string(ch) + ": " + Mix_GetError());
+}
+
+void MixerAudioDevice::stop(Channel ch) {
+  Slot* s = at(ch);
+  if (!s) return;
+  if (s->started && s->stoppedAt < 0) s->stoppedAt = position(ch);
+  Mix_HaltChannel(ch);
+}
+
+void MixerAudioDevice::setVolume(Channel ch, float volume) {
+  if (Slot* s = at(ch)) {
+    s->volume = volume;
+    applyVolume(ch);
+  }
+}
+
+void MixerAudioDevice::setMute(Channel ch, bool mute) {
+  if (Slot* s = at(ch)) {
+    s->mute = mute;
+    applyVolume(ch);
+  }
+}
+
+bool MixerAudioDevice::isPlaying(Channel ch) const {
+  const Slot* s = at(ch);
+  return s && s->chunk && s->started && Mix_Playing(ch) != 0;
+}
+
+double MixerAudioDevice::position(Channel ch) const {
+  const Slot* s = at(ch);
+  if (!s || !s->started || s->length <= 0) return 0;
+  if (s->stoppedAt >= 0) return s->stoppedAt;
+  double t = std::chrono::duration<double>(Clock::now() - s->start).count();
+  if (s->loop) return std::fmod(t, s->length);
+  return std::min(t, s->length);
+}
+
+bool useMixerAudio(Engine& engine) {
+  std::string error;
+  auto device = MixerAudioDevice::open(engine.log(), error);
+  if (!device) {
+    engine.log().warn("audio: " + error + "; the game runs without sound");
+    return false;
+  }
+  engine.setAudio(std::move(device));
+  return true;
+}
+
+}  // namespace engine

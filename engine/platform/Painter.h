@@ -1,0 +1,48 @@
+#pragma once
+// Carries out a display list on an SDL renderer: clears the output to black (the bars
+// beside a letterboxed canvas), then draws every command inside the canvas viewport.
+// Pictures, texts and video pictures are kept as textures between frames (see
+// PictureTextures, TextTextures, VideoTextures), so a repeated frame uploads nothing.
+// Presenting is the caller's.
+#include <memory>
+
+#include "engine/platform/CanvasView.h"
+#include "engine/platform/DisplayList.h"
+#include "engine/platform/FontLibrary.h"
+#include "engine/platform/PictureTextures.h"
+#include "engine/platform/TextTextures.h"
+#include "engine/platform/VideoTextures.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Log;
+
+class Painter {
+ public:
+  Painter(SDL_Renderer* renderer, Log& log);
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+
+  void paint(const DisplayList& list, const CanvasView& view);
+
+  const TextTextures& texts() const { return texts_; }
+  const VideoTextures& videos() const { return videos_; }
+
+ private:
+  void fill(const FillCommand& c);
+  void picture(const PictureCommand& c);
+  void text(const TextCommand& c);
+  void video(const VideoCommand& c);
+  void fillRounded(const PixelRect& r, int radius, const Color& color);
+
+  SDL_Renderer* renderer_;
+  FontLibrary fonts_;
+  PictureTextures pictures_;
+  TextTextures texts_;
+  VideoTextures videos_;
+  CanvasView view_;
+};
+
+}  // namespace engine

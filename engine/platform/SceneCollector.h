@@ -1,0 +1,42 @@
+#pragma once
+// Turns the engine's object tree into the display list of one frame. Reads only: no
+// setter of any widget is called, so drawing or not drawing never changes the game.
+//
+// What is drawn, per active object in drawing order (Engine::forEachObject), for each of
+// its enabled components in their order:
+//   Image       its picture multiplied by its colour; without a picture a plain
+//               rectangle of its colour (corners rounded by cornerRadius). Fully
+//               transparent images (invisible blockers) draw nothing. A Button on the
+//               same object multiplies the colour by its state: disabledColor when not
+//               interactable, pressedColor while pressed, normalColor and then lighter while
+//               the pointer is over it, normalColor otherwise.
+//   Text        its rich-text runs, aligned and wrapped in the rectangle.
+//   InputField  a light background unless the object has an Image, then the text (dots
+//               for a password; the placeholder in grey when empty), the IME text being
+//               composed (underlined), a focus outline and a blinking caret (real time).
+//   Slider      the back bar and the fill bar (value / maxValue of the width).
+//   a video     its current picture (see videoFrameOf in the source).
+// An Animator's offset and scale move and grow the object and its subtree about the
+// object's centre; its tint multiplies their colours.
+#include <string>
+
+#include "engine/platform/DisplayList.h"
+
+namespace engine {
+
+class Engine;
+
+class SceneCollector {
+ public:
+  // Grey of the placeholder text and the seconds the caret is on (and then off).
+  static constexpr float kPlaceholderGrey = 0.55f;
+  static constexpr double kCaretBlink = 0.53;
+  static constexpr float kFieldPadding = 10;
+  // How much of the way to white a hovered button's colour moves.
+  static constexpr float kHoverLighten = 0.25f;
+
+  // `composition`: text the IME is composing for the focused field ("" for none).
+  static DisplayList collect(Engine& engine, const std::string& composition = {});
+};
+
+}  // namespace engine

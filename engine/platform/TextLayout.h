@@ -1,0 +1,38 @@
+#pragma once
+// Breaks rich-text runs into lines for a width, measuring with a caller's function (the
+// font's, in pixels), so that it can be tested without fonts.
+//
+// Lines break at '\n', between words (at spaces) and on either side of a CJK character
+// (those scripts have no spaces). A word wider than the whole width is broken between
+// characters. Spaces at a line break are dropped. With `maxWidth` <= 0 only '\n' breaks.
+// Neighbouring pieces of one colour are merged, so a line is drawn with as few calls as
+// it has colours.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/RichText.h"
+
+namespace engine {
+
+struct TextPiece {
+  std::string text;
+  std::optional<Color> color;  // none: the label's colour
+  int x = 0;                   // from the line's left end
+  int width = 0;
+};
+
+struct TextLine {
+  std::vector<TextPiece> pieces;
+  int width = 0;
+};
+
+class TextLayout {
+ public:
+  using Measure = std::function<int(std::string_view)>;
+  static std::vector<TextLine> layout(const std::vector<TextRun>& runs, int maxWidth, const Measure& measure);
+};
+
+}  // namespace engine
