@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#if __has_include("engine/media/VideoPlayer.h")
+#include "engine/media/VideoPlayer.h"
+#endif
 #include "engine/ui/UiInput.h"
 #include "engine/ui/Utf8.h"
 #include "engine/ui/Widgets.h"
@@ -52,9 +55,16 @@ std::string dots(const std::string& text) {
   return out;
 }
 
-// Hook for video pictures. When the video player component lands, return its current
-// picture here (null when it has none) and the renderer shows it; nothing else is needed.
-const VideoFrame* videoFrameOf(const Component&) { return nullptr; }
+// The current picture of a video player, or null. Asking for it starts the player's
+// decoding of pictures, which changes nothing the game can observe (see VideoPlayer.h).
+const VideoFrame* videoFrameOf(Component& c) {
+#if __has_include("engine/media/VideoPlayer.h")
+  if (auto* v = dynamic_cast<VideoPlayer*>(&c); v && v->hasClip()) return v->currentFrame();
+#else
+  (void)c;
+#endif
+  return nullptr;
+}
 
 class Collector {
  public:

@@ -15,7 +15,7 @@
 //               for a password; the placeholder in grey when empty), the IME text being
 //               composed (underlined), a focus outline and a blinking caret (real time).
 //   Slider      the back bar and the fill bar (value / maxValue of the width).
-//   a video     its current picture (see videoFrameOf in the source).
+//   VideoPlayer its current picture, stretched over the rectangle.
 // An Animator's offset and scale move and grow the object and its subtree about the
 // object's centre; its tint multiplies their colours.
 #include <string>

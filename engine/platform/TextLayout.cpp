@@ -32,6 +32,9 @@ class Builder {
   void addWord(const Word& word) {
     int w = width(word);
     if (max_ > 0 && w > max_) {
+      // Starts on a line of its own, then breaks where it must.
+      pendingSpaces_.clear();
+      if (!current_.pieces.empty()) newLine();
       addLongWord(word);
       return;
     }
@@ -72,7 +75,6 @@ class Builder {
   }
   // Breaks a word that does not fit any line between its characters.
   void addLongWord(const Word& word) {
-    flushSpaces();
     Word part;
     for (auto& g : word) {
       Word tryPart = part;

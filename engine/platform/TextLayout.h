@@ -3,8 +3,9 @@
 // font's, in pixels), so that it can be tested without fonts.
 //
 // Lines break at '\n', between words (at spaces) and on either side of a CJK character
-// (those scripts have no spaces). A word wider than the whole width is broken between
-// characters. Spaces at a line break are dropped. With `maxWidth` <= 0 only '\n' breaks.
+// (those scripts have no spaces). A word wider than the whole width starts a new line and
+// is broken between characters. Spaces at a line break are dropped. With `maxWidth` <= 0
+// only '\n' breaks.
 // Neighbouring pieces of one colour are merged, so a line is drawn with as few calls as
 // it has colours.
 #include <functional>
