@@ -137,6 +137,8 @@ double MixerAudioDevice::position(Channel ch) const {
   const Slot* s = at(ch);
   if (!s || !s->started || s->length <= 0) return 0;
   if (s->stoppedAt >= 0) return s->stoppedAt;
+  // The mixer works a buffer ahead of the clock: when it has finished, the clip is over.
+  if (!s->loop && s->chunk && Mix_Playing(ch) == 0) return s->length;
   double t = std::chrono::duration<double>(Clock::now() - s->start).count();
   if (s->loop) return std::fmod(t, s->length);
   return std::min(t, s->length);

@@ -1,0 +1,199 @@
+// The SDL2_mixer device against the behaviours of the headless device: the same table of
+// cases runs on both (the mixer one in real time on SDL's dummy driver).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <thread>
+
+#include "DemoWorld.h"
+#include "engine/core/Engine.h"
+#include "engine/media/AudioDevice.h"
+#include "engine/platform/Frontend.h"
+#include "engine/platform/MixerAudioDevice.h"
+
+using engine::AudioClip;
+using engine::AudioDevice;
+
+namespace {
+
+constexpr double kClipSeconds = 0.2;
+
+// A mono 16-bit PCM WAV file with a quiet tone.
+std::filesystem::path writeWav(const std::filesystem::path& folder, double seconds) {
+  const int rate = 22050;
+  const auto samples = std::uint32_t(rate * seconds);
+  auto file = folder / "tone.wav";
+  std::ofstream out(file, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out.write("RIFF", 4);
+  u32(36 + samples * 2);
+  out.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  out.write("data", 4);
+  u32(samples * 2);
+  for (std::uint32_t i = 0; i < samples; ++i) u16(std::uint16_t(std::int16_t(2000 * std::sin(i * 0.05))));
+  return file;
+}
+
+struct Device {
+  std::string name;
+  std::unique_ptr<AudioDevice> device;
+  bool realTime = false;
+
+  void wait(double seconds) {
+    for (double t = 0; t < seconds; t += 0.01) step();
+  }
+  // Waits until `done` holds, at most `limit` seconds; true when it held.
+  template <class F>
+  bool waitFor(F done, double limit) {
+    for (double t = 0; t < limit; t += 0.01) {
+      if (done()) return true;
+      step();
+    }
+    return done();
+  }
+  void step() {
+    if (realTime) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    device->advance(0.01);
+  }
+};
+
+struct Case {
+  const char* behaviour;
+  std::function<void(Device&, const AudioClip&)> check;
+};
+
+const Case kCases[] = {
+    {"a clip played once plays, then ends by itself at its end",
+     [](Device& d, const AudioClip& clip) {
+       auto ch = d.device->open(clip);
+       EXPECT_FALSE(d.device->isPlaying(ch));
+       d.device->play(ch, false);
+       EXPECT_TRUE(d.device->isPlaying(ch));
+       EXPECT_TRUE(d.waitFor([&] { return !d.device->isPlaying(ch); }, 3));
+       EXPECT_NEAR(d.device->position(ch), kClipSeconds, 0.02);
+     }},
+    {"a looping clip plays past its end until stopped",
+     [](Device& d, const AudioClip& clip) {
+       auto ch = d.device->open(clip);
+       d.device->play(ch, true);
+       d.wait(kClipSeconds * 2.5);
+       EXPECT_TRUE(d.device->isPlaying(ch));
+       EXPECT_LT(d.device->position(ch), kClipSeconds);
+       d.device->stop(ch);
+       EXPECT_FALSE(d.device->isPlaying(ch));
+     }},
+    {"stop stops at once and keeps the position",
+     [](Device& d, const AudioClip& clip) {
+       auto ch = d.device->open(clip);
+       d.device->play(ch, false);
+       d.wait(kClipSeconds / 4);
+       d.device->stop(ch);
+       EXPECT_FALSE(d.device->isPlaying(ch));
+       double at = d.device->position(ch);
+       EXPECT_GT(at, 0);
+       d.wait(kClipSeconds / 4);
+       EXPECT_EQ(d.device->position(ch), at);
+     }},
+    {"mute silences without stopping: the clip runs on and ends on time",
+     [](Device& d, const AudioClip& clip) {
+       auto ch = d.device->open(clip);
+       d.device->setMute(ch, true);
+       d.device->play(ch, false);
+       d.wait(kClipSeconds / 3);
+       EXPECT_TRUE(d.device->isPlaying(ch));
+       double muted = d.device->position(ch);
+       EXPECT_GT(muted, 0);
+       d.device->setMute(ch, false);
+       EXPECT_TRUE(d.device->isPlaying(ch));
+       EXPECT_GE(d.device->position(ch), muted);
+       EXPECT_TRUE(d.waitFor([&] { return !d.device->isPlaying(ch); }, 3));
+     }},
+    {"play again starts from the beginning",
+     [](Device& d, const AudioClip& clip) {
+       auto ch = d.device->open(clip);
+       d.device->play(ch, false);
+       d.wait(kClipSeconds / 2);
+       double before = d.device->position(ch);
+       d.device->play(ch, false);
+       EXPECT_LT(d.device->position(ch), before);
+       EXPECT_TRUE(d.device->isPlaying(ch));
+     }},
+    {"a closed or unknown channel is silent and harmless",
+     [](Device& d, const AudioClip& clip) {
+       auto ch = d.device->open(clip);
+       d.device->play(ch, true);
+       d.device->close(ch);
+       EXPECT_FALSE(d.device->isPlaying(ch));
+       d.device->play(ch, false);
+       EXPECT_FALSE(d.device->isPlaying(ch));
+       for (AudioDevice::Channel bad : {-1, 999}) {
+         d.device->play(bad, false);
+         d.device->setMute(bad, true);
+         EXPECT_FALSE(d.device->isPlaying(bad));
+         EXPECT_EQ(d.device->position(bad), 0);
+       }
+     }},
+    {"a clip whose file is missing never plays",
+     [](Device& d, const AudioClip& clip) {
+       AudioClip missing{"MyS/none", clip.file.parent_path() / "none.wav", 0};
+       auto ch = d.device->open(missing);
+       d.device->play(ch, false);
+       EXPECT_FALSE(d.device->isPlaying(ch));
+     }},
+    {"many sources play at the same time",
+     [](Device& d, const AudioClip& clip) {
+       std::vector<AudioDevice::Channel> chs;
+       for (int i = 0; i < 40; ++i) chs.push_back(d.device->open(clip));
+       for (auto ch : chs) d.device->play(ch, true);
+       for (auto ch : chs) EXPECT_TRUE(d.device->isPlaying(ch)) << ch;
+       for (auto ch : chs) d.device->close(ch);
+     }},
+};
+
+}  // namespace
+
+class AudioDevices : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(AudioDevices, BehaveAlike) {
+  testsupport::TempFolder temp;
+  auto file = writeWav(temp.path, kClipSeconds);
+  AudioClip clip{"MyS/tone", file, engine::wavSeconds(file)};
+  ASSERT_NEAR(clip.seconds, kClipSeconds, 0.001);
+  engine::Log log;
+  log.setEcho(false);
+  for (const Case& k : kCases) {
+    SCOPED_TRACE(k.behaviour);
+    Device d{GetParam(), nullptr, GetParam() == "mixer"};
+    if (d.realTime) {
+      std::string error;
+      d.device = engine::MixerAudioDevice::open(log, error);
+      if (!d.device) GTEST_SKIP() << "no SDL audio here: " << error;
+    } else {
+      d.device = std::make_unique<engine::HeadlessAudioDevice>();
+    }
+    k.check(d, clip);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(HeadlessAndMixer, AudioDevices, ::testing::Values("headless", "mixer"));
+
+TEST(MixerAudio, UseMixerAudioInstallsTheDeviceOrLeavesTheHeadlessOne) {
+  engine::Engine eng(engine::EngineConfig{{}, 1, false});
+  bool installed = engine::useMixerAudio(eng);
+  bool isMixer = dynamic_cast<engine::MixerAudioDevice*>(&eng.audio()) != nullptr;
+  EXPECT_EQ(installed, isMixer);
+  if (!installed) {
+    EXPECT_TRUE(dynamic_cast<engine::HeadlessAudioDevice*>(&eng.audio()));
+  }
+}
