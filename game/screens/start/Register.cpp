@@ -1,6 +1,7 @@
+#include "engine/layout/ComponentRegistry.h"
 #include "game/core/Registration.h"
+#include "game/screens/start/ManagerStart.h"
 
 namespace game {
-// The screen's component types are added here with the screen.
-void registerStartScreen(engine::ComponentRegistry&) {}
+void registerStartScreen(engine::ComponentRegistry& r) { r.add<ManagerStart>("ManagerStart", ManagerStart::describe); }
 }  // namespace game

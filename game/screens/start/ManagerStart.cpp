@@ -1,0 +1,362 @@
+#include "game/screens/start/ManagerStart.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Widgets.h"
+#include "game/audio/Cues.h"
+#include "game/audio/MusicOfMy.h"
+#include "game/core/Analytics.h"
+#include "game/core/BtnHan.h"
+#include "game/core/EEEvent.h"
+#include "game/core/Keys.h"
+#include "game/core/StaticMes.h"
+#include "game/screens/hub/ScreenNames.h"
+#include "game/screens/start/StartNames.h"
+#include "game/screens/start/StartRules.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kTimerMethod = "Timer";
+constexpr const char* kRegTimeoutMethod = "RegTimeout";
+constexpr const char* kLoginTimeoutMethod = "LoginTimeout";
+
+void show(engine::Object* o, bool visible) {
+  if (o) o->setVisible(visible);
+}
+std::string textOf(const engine::InputField* f) { return f ? f->text() : std::string(); }
+void send(const char* name, const std::string& value = ev::kOne) { StaticMes::TalvoCallSendEvent(name, value); }
+
+}  // namespace
+
+const ManagerStart::ButtonStep ManagerStart::kButtons[] = {
+    {startbtn::kMyStart, true, true, &ManagerStart::myStart},
+    {startbtn::kMyDice, false, false, &ManagerStart::myDice},
+    {startbtn::kSecStart, true, true, &ManagerStart::secStart},
+    {startbtn::kLoginBtn, true, true, &ManagerStart::loginBtn},
+    {startbtn::kRgBtn, false, true, &ManagerStart::toRegisterForm},
+    {startbtn::kThirdLogin, false, true, &ManagerStart::thirdLogin},
+    {startbtn::kRgConfirmBtn, true, true, &ManagerStart::rgConfirm},
+    {startbtn::kBackBtn, false, true, &ManagerStart::toLoginForm},
+    {startbtn::kTipBackBtn, false, true, &ManagerStart::tipBack},
+    {startbtn::kAccountRegister, false, true, &ManagerStart::chooseRegister},
+    {startbtn::kAccountLogin, false, true, &ManagerStart::chooseLogin},
+    {startbtn::kGoChooseLoginBtn, false, true, &ManagerStart::goChooseLogin},
+    {startbtn::kDeleteUser, false, false, &ManagerStart::deleteUser},
+    {startbtn::kConfirmDelete, false, false, &ManagerStart::confirmDelete},
+    {startbtn::kCancelDelete, false, false, &ManagerStart::cancelDelete},
+};
+
+ManagerStart::ManagerStart() {
+  method(host::kRegResult, [this](const std::string& a) { RegResult(a); });
+  method(host::kLoginResult, [this](const std::string& a) { LoginResult(a); });
+  method(host::kThirdLoginResult, [this](const std::string& a) { ThirdLoginResult(a); });
+  method(kTimerMethod, [this](const std::string&) { Timer(); });
+  method(kRegTimeoutMethod, [this](const std::string&) { regTimeout(); });
+  method(kLoginTimeoutMethod, [this](const std::string&) { loginTimeout(); });
+}
+
+void ManagerStart::describe(engine::Fields<ManagerStart>& f) {
+  f.ref("myName", &ManagerStart::myName);
+  f.ref("FirstInPanel", &ManagerStart::FirstInPanel);
+  f.ref("SecondInPanel", &ManagerStart::SecondInPanel);
+  f.ref("ChooseLoginPanel", &ManagerStart::ChooseLoginPanel);
+  f.record("DelUser", &ManagerStart::DelUser, DeleteUserPanel::describe);
+  f.record("RegPanel", &ManagerStart::RegPanel, RgPanel::describe);
+  f.record("loginPanel", &ManagerStart::loginPanel, LoginPanel::describe);
+  f.ref("TipPanel", &ManagerStart::TipPanel);
+  f.ref("TipText", &ManagerStart::TipText);
+}
+
+// ---- lifecycle ------------------------------------------------------------------------------
+
+void ManagerStart::onCreate() {
+  send(ev::kLoginPanelShow);
+  if (!StaticMes::PingNetAddress()) ShowTip(starttip::kNetworkError);
+  if (myName && !ranName.empty()) myName->setText(ranName[engine().random().range(int(ranName.size()))]);
+  MusicOfMy::Init();
+  StaticMes::SoundShow(cue::kNormalMusic);
+  choosePanels();
+}
+
+void ManagerStart::onStart() {
+  for (engine::InputField* field : {RegPanel.ActText, RegPanel.PwText, RegPanel.SecPwText}) StaticMes::Limit(field);
+}
+
+void ManagerStart::onEnable() { subscribeButtons<&ManagerStart::MySceneBtn>(this, eventName::kBtnHandler); }
+void ManagerStart::onDisable() { unsubscribeButtons<&ManagerStart::MySceneBtn>(this, eventName::kBtnHandler); }
+
+void ManagerStart::choosePanels() {
+  auto& prefs = engine().prefs();
+  bool named = prefs.hasKey(key::kMyName);
+  if (named) {
+    std::string stored = prefs.getString(key::kMyName);
+    engine().log().info(stored);
+    if (isBlankName(stored)) {
+      engine().log().warn("The stored player name \"" + stored +
+                          "\" is blank; asking for a name again so the profile keeps its progress");
+      named = false;
+    }
+  }
+  bool loggedIn = prefs.getInt(key::kPlayerNum) >= 1 || prefs.hasKey(key::kMyName);
+  show(FirstInPanel, !named && loggedIn);
+  show(SecondInPanel, named);
+  show(ChooseLoginPanel, !named && !loggedIn);
+  show(RegPanel.Panel, false);
+  show(loginPanel.Panel, false);
+  DelUser.ShowRoot(loggedIn);
+}
+
+// ---- buttons --------------------------------------------------------------------------------
+
+void ManagerStart::MySceneBtn(engine::Object*, const std::string& buttonName) {
+  for (const auto& b : kButtons) {
+    if (buttonName != b.name) continue;
+    if (b.clickFirst) StaticMes::SoundShow(cue::kClick);
+    if (b.needsNetwork && !StaticMes::PingNetAddress()) {
+      ShowTip(starttip::kNetworkError);
+      return;
+    }
+    (this->*b.step)();
+    return;
+  }
+}
+
+void ManagerStart::myStart() {
+  std::string name = textOf(myName);
+  // A blank name would leave the profile looking fresh, and the next start would rewrite
+  // it with the defaults: refuse it before anything is stored.
+  if (isBlankName(name)) {
+    ShowTip(starttip::kEnterName);
+    return;
+  }
+  send(ev::kFirstGameStart);
+  auto& prefs = engine().prefs();
+  prefs.setInt(key::kLoginTime, engine().calendar().todayNumber() - 1);
+  prefs.setString(key::kMyName, name);
+  engine().loadScene(screen::kAdv);
+}
+
+void ManagerStart::myDice() {
+  send(ev::kUseDice);
+  if (myName) myName->setText(drawDefaultName(ranName, myName->text(), engine().random()));
+  StaticMes::SoundShow(cue::kDice);
+}
+
+void ManagerStart::secStart() {
+  send(ev::kMoreGameStart);
+  engine().loadScene(screen::kAdv);
+}
+
+void ManagerStart::loginBtn() {
+  show(loginPanel.CoverPanel, true);
+  StaticMes::TalvoCallSendLogin(textOf(loginPanel.ActText), textOf(loginPanel.PwText));
+  send(ev::kLoginBtnClick);
+  loginWaiting_ = true;
+  cancelInvoke(kLoginTimeoutMethod);
+  invoke(kLoginTimeoutMethod, kAnswerTimeout);
+}
+
+void ManagerStart::swapForms() {
+  loginPanel.Switch();
+  RegPanel.Switch();
+}
+
+void ManagerStart::toRegisterForm() {
+  swapForms();
+  send(ev::kOpenRegisterPanel);
+}
+
+void ManagerStart::toLoginForm() {
+  swapForms();
+  send(ev::kOpenLoginPanel);
+}
+
+void ManagerStart::thirdLogin() {
+  StaticMes::TalvoCallSendThirdLogin();
+  send(ev::kThirdLoginBtnClick);
+}
+
+void ManagerStart::rgConfirm() {
+  switch (RegPanel.RgLegaliyu()) {
+    case kRegValid:
+      show(RegPanel.CoverPanel, true);
+      StaticMes::TalvoCallSendReg(textOf(RegPanel.ActText), textOf(RegPanel.PwText));
+      send(ev::kRegisterBtnClick);
+      regWaiting_ = true;
+      cancelInvoke(kRegTimeoutMethod);
+      invoke(kRegTimeoutMethod, kAnswerTimeout);
+      break;
+    case kRegPasswordsDiffer:
+      ShowTip(starttip::kPasswordsDiffer);
+      send(ev::kRegisterBtnClickFailure, ev::val::kTwoPasswordsNotSame);
+      break;
+    default:
+      ShowTip(starttip::kTooShort);
+      send(ev::kRegisterBtnClickFailure, ev::val::kTooShort);
+      break;
+  }
+}
+
+void ManagerStart::tipBack() { show(TipPanel, false); }
+
+void ManagerStart::chooseRegister() {
+  show(ChooseLoginPanel, false);
+  show(RegPanel.Panel, true);
+  show(loginPanel.Panel, false);
+}
+
+void ManagerStart::chooseLogin() {
+  show(ChooseLoginPanel, false);
+  show(loginPanel.Panel, true);
+  show(RegPanel.Panel, false);
+}
+
+void ManagerStart::goChooseLogin() {
+  show(ChooseLoginPanel, true);
+  show(RegPanel.Panel, false);
+  show(loginPanel.Panel, false);
+}
+
+void ManagerStart::deleteUser() {
+  send(ev::kOpenDeleteUserPanel);
+  StaticMes::SoundShow(cue::kClick);
+  DelUser.ShowPanel();
+  second = kCountdownFrom;
+  cancelInvoke(kTimerMethod);
+  invokeRepeating(kTimerMethod, 0, kCountdownPeriod);
+}
+
+void ManagerStart::confirmDelete() {
+  send(ev::kDeleteUser);
+  StaticMes::SoundShow(cue::kClick);
+  engine().prefs().deleteAll();
+  StaticMes::TalvoCallSendDelUser();
+  engine().loadScene(0);
+}
+
+void ManagerStart::cancelDelete() {
+  send(ev::kCloseDeleteUserPanel);
+  StaticMes::SoundShow(cue::kClick);
+  DelUser.ClosePanel();
+  cancelInvoke(kTimerMethod);
+}
+
+// ---- timers ---------------------------------------------------------------------------------
+
+void ManagerStart::ShowTip(const std::string& content) {
+  if (TipText) TipText->setText(content);
+  show(TipPanel, true);
+  startRoutine(CloseTip());
+}
+
+engine::Routine ManagerStart::CloseTip() {
+  co_await engine::wait(kTipSeconds);
+  show(TipPanel, false);
+}
+
+void ManagerStart::Timer() {
+  second -= 1;
+  if (DelUser.CDText) DelUser.CDText->setText(std::to_string(static_cast<int>(second)));
+  if (second <= 0) {
+    if (DelUser.CDText) DelUser.CDText->setText(starttip::kThinkAgain);
+    if (DelUser.ConfirmDelBtn) DelUser.ConfirmDelBtn->interactable = true;
+    cancelInvoke(kTimerMethod);
+  }
+}
+
+void ManagerStart::regTimeout() {
+  if (!regWaiting_) return;
+  regWaiting_ = false;
+  show(RegPanel.CoverPanel, false);
+  engine().log().warn("No answer to the registration within the time-out; the form is open again");
+  ShowTip(starttip::kNoAnswer);
+}
+
+void ManagerStart::loginTimeout() {
+  if (!loginWaiting_) return;
+  loginWaiting_ = false;
+  show(loginPanel.CoverPanel, false);
+  engine().log().warn("No answer to the login within the time-out; the form is open again");
+  ShowTip(starttip::kNoAnswer);
+}
+
+// ---- host answers ---------------------------------------------------------------------------
+
+void ManagerStart::RegResult(const std::string& ret) {
+  if (!regWaiting_) {
+    engine().log().warn("RegResult \"" + ret + "\" ignored: no registration is waiting for an answer");
+    return;
+  }
+  regWaiting_ = false;
+  cancelInvoke(kRegTimeoutMethod);
+  show(RegPanel.CoverPanel, false);
+  if (ret == host::kSuccess) {
+    ShowTip(starttip::kRegistered);
+    engine().log().info(textOf(RegPanel.ActText));
+    swapForms();
+    send(ev::kRegiterSuccess);
+  } else {
+    ShowTip(ret);
+    RegPanel.ClearText();
+    send(ev::kRegisterFailure, ev::val::kReasonPrefix + ret);
+  }
+}
+
+void ManagerStart::LoginResult(const std::string& ret) {
+  if (!loginWaiting_) {
+    engine().log().warn("LoginResult \"" + ret + "\" ignored: no login is waiting for an answer");
+    return;
+  }
+  loginWaiting_ = false;
+  cancelInvoke(kLoginTimeoutMethod);
+  show(loginPanel.CoverPanel, false);
+  if (ret == host::kSuccess) {
+    ShowTip(starttip::kLoggedIn);
+    countLogin();
+    loginPanel.Switch();
+    show(FirstInPanel, true);
+    DelUser.ShowRoot(true);
+    send(ev::kLoginSuccess);
+  } else {
+    ShowTip(ret);
+    loginPanel.ClearText();
+    send(ev::kLoginSuccess, ev::val::kReasonPrefix + ret);
+  }
+}
+
+void ManagerStart::ThirdLoginResult(const std::string& ret) {
+  if (ret != host::kSuccess) {
+    loginPanel.ClearText();
+    return;
+  }
+  ShowTip(starttip::kLoggedIn);
+  countLogin();
+  // The player may have opened a form meanwhile: the host's login ends it.
+  endWaits();
+  show(ChooseLoginPanel, false);
+  show(FirstInPanel, true);
+  DelUser.ShowRoot(true);
+}
+
+void ManagerStart::countLogin() {
+  auto& prefs = engine().prefs();
+  std::int32_t count = 1;
+  if (prefs.hasKey(key::kPlayerNum)) {
+    std::int32_t stored = prefs.getInt(key::kPlayerNum);
+    count = stored == std::numeric_limits<std::int32_t>::max() ? stored : stored + 1;
+  }
+  prefs.setInt(key::kPlayerNum, count);
+}
+
+void ManagerStart::endWaits() {
+  regWaiting_ = loginWaiting_ = false;
+  cancelInvoke(kRegTimeoutMethod);
+  cancelInvoke(kLoginTimeoutMethod);
+  for (engine::Object* o : {RegPanel.CoverPanel, RegPanel.Panel, loginPanel.CoverPanel, loginPanel.Panel}) show(o, false);
+}
+
+}  // namespace game
