@@ -1,0 +1,66 @@
+// The window loop, on SDL's offscreen video driver (no display needed), and the message
+// given where no window can be opened.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "DemoWorld.h"
+#include "engine/platform/Frontend.h"
+
+namespace {
+
+// Sets (or, with null, removes) an environment variable for the life of the object.
+class EnvVar {
+ public:
+  EnvVar(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) setenv(name, value, 1);
+    else unsetenv(name);
+  }
+  ~EnvVar() {
+    if (old_) setenv(name_, old_->c_str(), 1);
+    else unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+}  // namespace
+
+TEST(Window, WithoutADisplayItSaysWhatToUseInsteadAndReturns2) {
+  EnvVar driver("SDL_VIDEODRIVER", nullptr), x("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
+  testsupport::DemoWorld w;
+  std::uint64_t frames = w.engine.frameCount();
+  testing::internal::CaptureStderr();
+  int rc = engine::runWindow(w.engine, engine::WindowOptions{});
+  bool display = engine::checkDisplay();
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(rc, 2);
+  EXPECT_FALSE(display);
+  EXPECT_NE(said.find("--headless --script FILE"), std::string::npos) << said;
+  EXPECT_NE(said.find("--screenshot FILE.png"), std::string::npos) << said;
+  EXPECT_NE(said.find("DISPLAY"), std::string::npos) << said;
+  EXPECT_EQ(said.find("SDL"), std::string::npos) << "no bare SDL error: " << said;
+  EXPECT_EQ(w.engine.frameCount(), frames) << "the game did not run";
+}
+
+TEST(Window, RunsTheGameAndPresentsAFrameOnTheOffscreenDriver) {
+  EnvVar driver("SDL_VIDEODRIVER", "offscreen");
+  testsupport::DemoWorld w;
+  engine::WindowOptions options;
+  options.quitAfterFirstFrame = true;
+  options.icon = w.temp.path / "pic.png";
+  std::uint64_t frames = w.engine.frameCount();
+  int rc = engine::runWindow(w.engine, options);
+  if (rc == 2) GTEST_SKIP() << "SDL's offscreen video driver is not available here";
+  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(w.engine.frameCount(), frames + 1) << "one frame of the game, then the first present";
+  // A broken icon is logged and survived.
+  options.icon = w.temp.path / "missing-icon.png";
+  w.engine.log().clear();
+  EXPECT_EQ(engine::runWindow(w.engine, options), 0);
+  EXPECT_EQ(w.engine.log().countStartingWith("window: no icon from"), 1u);
+}
