@@ -2,15 +2,48 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Widgets.h"
+#include "game/audio/Cues.h"
+#include "game/audio/MusicOfMy.h"
+#include "game/core/Analytics.h"
 #include "game/core/BtnHan.h"
 #include "game/core/EEEvent.h"
 #include "game/core/Keys.h"
 #include "game/core/StaticMes.h"
+#include "game/screens/hub/HubNames.h"
+#include "game/screens/hub/HubNavigation.h"
+#include "game/screens/hub/RechargeRules.h"
+#include "game/screens/hub/ScreenNames.h"
 
 namespace game {
 
-ManagerUi::ManagerUi() {
-  method("ShopResult", [this](const std::string& a) { ShopResult(a); });
+namespace {
+
+void show(engine::Object* o, bool visible) {
+  if (o) o->setVisible(visible);
+}
+void send(const char* name, const std::string& value = ev::kOne) { StaticMes::TalvoCallSendEvent(name, value); }
+std::deque<PendingPurchase>& pendingPurchases() { return engine::Engine::current()->service<PendingPurchases>().list; }
+
+// The mute state the audio manager has, or will have once started (it reads the store).
+bool muted(bool (*isOff)(), const char* key) {
+  if (MusicOfMy::IfInited()) return isOff();
+  return engine::Engine::current()->prefs().getInt(key) == 1;
+}
+
+}  // namespace
+
+const ManagerUi::ButtonStep ManagerUi::kButtons[] = {
+    {hubbtn::kTipBackBtn, &ManagerUi::tipBack},
+    {hubbtn::kCoinChargeBtn, &ManagerUi::openCoinShop},
+    {hubbtn::kDiaChargeBtn, &ManagerUi::openDiaShop},
+    {hubbtn::kCloseRecharge, &ManagerUi::closeShops},
+    {hubbtn::kRechargeBtn, &ManagerUi::recharge},
+    {hubbtn::kMusicSwitchBtn, &ManagerUi::switchMusic},
+    {hubbtn::kEffectSwitchBtn, &ManagerUi::switchEffect},
+};
+
+ManagerUi::ManagerUi() : RechargeNumList(std::begin(kRechargeAmounts), std::end(kRechargeAmounts)) {
+  method(host::kShopResult, [this](const std::string& a) { ShopResult(a); });
 }
 
 void ManagerUi::describe(engine::Fields<ManagerUi>& f) {
@@ -25,19 +58,24 @@ void ManagerUi::describe(engine::Fields<ManagerUi>& f) {
   f.ref("CoinRechargePanel", &ManagerUi::CoinRechargePanel);
   f.strings("ProductIds", &ManagerUi::ProductIds);
   f.ref("LockPanelRoot", &ManagerUi::LockPanelRoot);
+  f.ref("MusicSwitchText", &ManagerUi::MusicSwitchText);
+  f.ref("EffectSwitchText", &ManagerUi::EffectSwitchText);
 }
 
 void ManagerUi::onCreate() {
   PlayerMesUpdate();
   UiPos();
+  showSwitchLabels();
 }
 
 void ManagerUi::onEnable() { subscribeButtons<&ManagerUi::UiSceneBtn>(this, eventName::kBtnHandlerInUI); }
 void ManagerUi::onDisable() { unsubscribeButtons<&ManagerUi::UiSceneBtn>(this, eventName::kBtnHandlerInUI); }
 
+// ---- for the screen underneath --------------------------------------------------------------
+
 void ManagerUi::ShowTip(const std::string& TipStr) {
   if (TipText) TipText->setText(TipStr);
-  if (TipPanel) TipPanel->setVisible(true);
+  show(TipPanel, true);
 }
 
 void ManagerUi::UpdateMoney() {
@@ -46,23 +84,126 @@ void ManagerUi::UpdateMoney() {
   if (DiaText) DiaText->setText(std::to_string(p.getInt(key::kDiamond)));
 }
 
-void ManagerUi::LockUi(bool isActive) {
-  if (LockPanelRoot) LockPanelRoot->setVisible(isActive);
-}
+void ManagerUi::LockUi(bool isActive) { show(LockPanelRoot, isActive); }
 
 void ManagerUi::PlayerMesUpdate() { UpdateMoney(); }
 
 void ManagerUi::UiPos() {
   if (PlayerName) PlayerName->setText(engine().prefs().getString(key::kMyName));
-  // Navigation buttons: placed by the hub's own scene; finished with the navigation.
+  int raised = raisedNavButton(engine().activeSceneName());
+  for (int i = 0; i < int(SceneBtns.size()); ++i) {
+    if (!SceneBtns[i]) continue;
+    auto& rect = SceneBtns[i]->rect();
+    rect.setAnchoredPosition({rect.anchoredPosition().x, i == raised ? kNavButtonRaisedY : kNavButtonY});
+  }
 }
 
-void ManagerUi::CloseTip() {
-  if (TipPanel) TipPanel->setVisible(false);
+void ManagerUi::CloseTip() { show(TipPanel, false); }
+
+// ---- buttons --------------------------------------------------------------------------------
+
+void ManagerUi::UiSceneBtn(engine::Object* buttonObj, const std::string& buttonName) {
+  StaticMes::SoundShow(cue::kClick);
+  if (const NavTarget* nav = findNavTarget(buttonName)) {
+    if (!StaticMes::PingNetAddress()) {
+      engine().loadScene(screen::kStart);
+      return;
+    }
+    send(nav->event);
+    engine().loadScene(nav->scene);
+    return;
+  }
+  for (const auto& b : kButtons)
+    if (buttonName == b.name) return (this->*b.step)(buttonObj);
 }
 
-void ManagerUi::UiSceneBtn(engine::Object*, const std::string&) {}
-void ManagerUi::TalvoCallSendPurchase(const std::string& pdId) { StaticMes::CallSdk(host::kSendPurchase, {pdId}); }
-void ManagerUi::ShopResult(const std::string&) {}
+void ManagerUi::tipBack(engine::Object*) {
+  engine().log().info(hubtext::kTipClose);
+  CloseTip();
+}
+
+void ManagerUi::openCoinShop(engine::Object*) {
+  isCoinOrDia = kCoinShop;
+  show(RechargePanel, true);
+  show(CoinRechargePanel, true);
+  send(ev::kShowCoinChargePanel);
+}
+
+void ManagerUi::openDiaShop(engine::Object*) {
+  isCoinOrDia = kDiaShop;
+  show(RechargePanel, true);
+  show(DiaRechargePanel, true);
+  send(ev::kShowDiaChargePanel);
+}
+
+void ManagerUi::closeShops(engine::Object*) {
+  for (engine::Object* o : {RechargePanel, DiaRechargePanel, CoinRechargePanel}) show(o, false);
+  send(ev::kCloseChargePanel);
+}
+
+void ManagerUi::recharge(engine::Object* buttonObj) {
+  int tier = buttonObj ? rechargeTier(buttonObj->name()) : 0;
+  if (tier == 0 || tier > int(ProductIds.size()) || tier > int(RechargeNumList.size())) {
+    engine().log().warn("RechargeBtn \"" + (buttonObj ? buttonObj->path() : std::string("?")) +
+                        "\": no tier 1..9 with a product id and an amount; the object name must end in the tier");
+    return;
+  }
+  if (isCoinOrDia == kNoShop) {
+    engine().log().warn("RechargeBtn pressed with no shop opened on this overlay: nothing is bought");
+    return;
+  }
+  ReChargeNum = rechargeAmount(RechargeNumList, tier, isCoinOrDia);
+  if (TalvoCallSendPurchase(ProductIds[tier - 1])) pendingPurchases().push_back({isCoinOrDia, ReChargeNum});
+  send(ev::kChargeBtnClick);
+}
+
+bool ManagerUi::TalvoCallSendPurchase(const std::string& pdId) { return StaticMes::CallSdk(host::kSendPurchase, {pdId}); }
+
+void ManagerUi::ShopResult(const std::string& isOne) {
+  engine().log().info(hubtext::kOutsideCall);
+  auto& pending = pendingPurchases();
+  if (pending.empty()) {
+    if (isOne == host::kSuccess) engine().log().warn("ShopResult \"1\" with no purchase pending: nothing is credited");
+    ShowTip(hubtext::kPurchaseFailed);
+    send(ev::kChargeFailure);
+    return;
+  }
+  PendingPurchase purchase = pending.front();
+  pending.pop_front();
+  if (isOne != host::kSuccess) {
+    ShowTip(hubtext::kPurchaseFailed);
+    send(ev::kChargeFailure);
+    return;
+  }
+  ShowTip(hubtext::kPurchaseSucceed);
+  const char* currency = purchase.isCoinOrDia == kCoinShop ? key::kCoin : key::kDiamond;
+  auto& prefs = engine().prefs();
+  prefs.setInt(currency, creditedBalance(prefs.getInt(currency), purchase.amount));
+  UpdateMoney();
+  StaticMes::SoundShow(cue::kGift);
+  send(ev::kChargeSuccess, std::string(currency) + "_" + std::to_string(purchase.amount));
+}
+
+// ---- sound switches -------------------------------------------------------------------------
+
+void ManagerUi::switchMusic(engine::Object*) {
+  // The switch works the same on a screen opened without the start screen before it.
+  MusicOfMy::Init();
+  MusicOfMy::SwitchMusic();
+  showSwitchLabels();
+}
+
+void ManagerUi::switchEffect(engine::Object*) {
+  MusicOfMy::Init();
+  MusicOfMy::SwitchEffect();
+  showSwitchLabels();
+}
+
+void ManagerUi::showSwitchLabels() {
+  if (MusicSwitchText)
+    MusicSwitchText->setText(muted(&MusicOfMy::MusicIsOff, key::kMusicMute) ? hubtext::kMusicOff : hubtext::kMusicOn);
+  if (EffectSwitchText)
+    EffectSwitchText->setText(muted(&MusicOfMy::EffectIsOff, key::kEffectMute) ? hubtext::kSoundOff : hubtext::kSoundOn);
+}
 
 }  // namespace game

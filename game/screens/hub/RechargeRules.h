@@ -1,0 +1,46 @@
+#pragma once
+// The shop's plain rules: recharge tiers, amounts, and the purchases waiting for the host.
+//
+// Both shops share one list of amounts (and one list of product ids, from the layout); a
+// coin purchase credits kCoinFactor times the listed amount. The tier is the digit 1..9
+// that ends a recharge button's object name.
+//
+// Pending purchases: each recharge press that reached the host is recorded with its
+// currency and amount; each answer settles the oldest one (a success credits exactly it,
+// once). They live in the engine context, so a screen change while the host is busy does
+// not lose a purchase that the new overlay then receives the answer for.
+#include <cstdint>
+#include <deque>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+// ManagerUi::isCoinOrDia values.
+inline constexpr std::int32_t kCoinShop = 1;
+inline constexpr std::int32_t kDiaShop = -1;
+inline constexpr std::int32_t kNoShop = 0;
+
+inline constexpr std::int32_t kCoinFactor = 4;
+inline constexpr std::int32_t kRechargeAmounts[] = {100, 300, 500, 1000, 1500, 2000, 3000, 5000, 10000};
+
+// 1..9 from the last character of the object name; 0 when it is not such a digit.
+int rechargeTier(std::string_view objectName);
+
+// The amount a press of `tier` (1-based) credits in the shop `isCoinOrDia`; 0 when the list
+// has no entry for the tier.
+std::int32_t rechargeAmount(const std::vector<std::int32_t>& amounts, int tier, std::int32_t isCoinOrDia);
+
+// balance + amount, held at the largest 32-bit count instead of wrapping around.
+std::int32_t creditedBalance(std::int32_t balance, std::int32_t amount);
+
+struct PendingPurchase {
+  std::int32_t isCoinOrDia = kNoShop;  // the shop the purchase was made in
+  std::int32_t amount = 0;             // what a success credits
+};
+
+struct PendingPurchases {
+  std::deque<PendingPurchase> list;  // oldest first
+};
+
+}  // namespace game
