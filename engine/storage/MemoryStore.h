@@ -1,0 +1,26 @@
+#pragma once
+// The preference store held in memory: the unit tests' backend, and the SQLite store's
+// copy of its values (every read of the SQLite store is answered here).
+#include <map>
+
+#include "engine/storage/PrefStore.h"
+
+namespace engine {
+
+class MemoryStore final : public PrefStore {
+ public:
+  std::int32_t getInt(const std::string& key) override;
+  void setInt(const std::string& key, std::int32_t value) override;
+  std::string getString(const std::string& key) override;
+  void setString(const std::string& key, const std::string& value) override;
+  bool hasKey(const std::string& key) override;
+  void deleteAll() override;
+  std::vector<PrefEntry> entries() override;
+
+ private:
+  // Ordered so that `entries()` comes sorted; std::string compares bytes as unsigned, the
+  // same order as SQLite's BINARY collation.
+  std::map<std::string, PrefValue, std::less<>> values_;
+};
+
+}  // namespace engine

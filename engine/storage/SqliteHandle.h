@@ -1,0 +1,20 @@
+#pragma once
+// Owning handles for a SQLite connection and its prepared statements.
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace engine {
+
+struct SqliteCloser {
+  // close_v2: a connection closed before its statements waits for them instead of failing.
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct SqliteFinalizer {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+
+using SqliteDb = std::unique_ptr<sqlite3, SqliteCloser>;
+using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteFinalizer>;
+
+}  // namespace engine

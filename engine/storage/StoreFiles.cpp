@@ -1,0 +1,94 @@
+#include "engine/storage/StoreFiles.h"
+
+#include <ctime>
+#include <fstream>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+std::filesystem::path withSuffix(const std::filesystem::path& file, const char* suffix) {
+  std::filesystem::path out = file;
+  out += suffix;
+  return out;
+}
+
+std::uintmax_t sizeOrZero(const std::filesystem::path& file) {
+  std::error_code ec;
+  auto size = std::filesystem::file_size(file, ec);
+  return ec ? 0 : size;
+}
+
+// The first four bytes of a write-ahead log, big-endian; the last bit tells the byte order
+// of its checksums. Then the format version, 3007000.
+bool hasLogHeader(const std::filesystem::path& log) {
+  std::ifstream in(log, std::ios::binary);
+  unsigned char header[8] = {};
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+  auto word = [&](int at) {
+    return std::uint32_t(header[at]) << 24 | std::uint32_t(header[at + 1]) << 16 |
+           std::uint32_t(header[at + 2]) << 8 | std::uint32_t(header[at + 3]);
+  };
+  return (word(0) & ~1u) == 0x377f0682u && word(4) == 3007000u;
+}
+
+bool anyExists(const std::filesystem::path& base) {
+  std::error_code ec;
+  for (const char* suffix : kStoreFileSuffixes)
+    if (std::filesystem::exists(withSuffix(base, suffix), ec)) return true;
+  return false;
+}
+
+}  // namespace
+
+StoreFilesState inspectStoreFiles(const std::filesystem::path& file) {
+  StoreFilesState state;
+  state.databaseSize = sizeOrZero(file);
+  auto log = withSuffix(file, "-wal");
+  state.logSize = sizeOrZero(log);
+  state.logHasHeader = state.logSize > 0 && hasLogHeader(log);
+  return state;
+}
+
+std::filesystem::path asideName(const std::filesystem::path& file,
+                                std::chrono::system_clock::time_point now) {
+  std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  auto base = withSuffix(file, ".broken-");
+  base += stamp;
+  auto candidate = base;
+  for (int counter = 2; anyExists(candidate); ++counter)
+    candidate = withSuffix(base, ("-" + std::to_string(counter)).c_str());
+  return candidate;
+}
+
+std::string moveAside(const std::filesystem::path& file, const std::filesystem::path& aside,
+                      std::span<const char* const> suffixes, std::string& error) {
+  std::string moved;
+  for (const char* suffix : suffixes) {
+    auto from = withSuffix(file, suffix);
+    auto to = withSuffix(aside, suffix);
+    std::error_code ec;
+    if (!std::filesystem::exists(from, ec)) continue;
+    // rename() would silently replace `to`; asideName picked a free name, so this only
+    // guards against a file appearing in between.
+    if (std::filesystem::exists(to, ec)) {
+      error = "cannot move " + from.string() + " to " + to.string() + ": that file exists";
+      return moved;
+    }
+    std::filesystem::rename(from, to, ec);
+    if (ec) {
+      error = "cannot move " + from.string() + " to " + to.string() + ": " + ec.message();
+      return moved;
+    }
+    if (!*suffix) continue;
+    if (!moved.empty()) moved += ", ";
+    moved += suffix;
+  }
+  return moved;
+}
+
+}  // namespace engine
