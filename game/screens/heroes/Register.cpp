@@ -1,6 +1,7 @@
+#include "engine/layout/ComponentRegistry.h"
 #include "game/core/Registration.h"
+#include "game/screens/heroes/ManagerNinja.h"
 
 namespace game {
-// The screen's component types are added here with the screen.
-void registerHeroScreen(engine::ComponentRegistry&) {}
+void registerHeroScreen(engine::ComponentRegistry& r) { r.add<ManagerNinja>("ManagerNinja", ManagerNinja::describe); }
 }  // namespace game

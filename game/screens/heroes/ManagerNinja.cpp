@@ -1,0 +1,221 @@
+#include "game/screens/heroes/ManagerNinja.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Widgets.h"
+#include "game/audio/Cues.h"
+#include "game/core/Analytics.h"
+#include "game/core/BtnHan.h"
+#include "game/core/EEEvent.h"
+#include "game/core/Keys.h"
+#include "game/core/StaticMes.h"
+#include "game/screens/heroes/FighterTeam.h"
+#include "game/screens/heroes/HeroScreenNames.h"
+#include "game/screens/heroes/UpgradeOffer.h"
+#include "game/screens/hub/ManagerUi.h"
+
+namespace game {
+
+namespace btn = heroscreen::btn;
+
+namespace {
+void show(engine::Object* o, bool visible) {
+  if (o) o->setVisible(visible);
+}
+// Entry n - 1 of a picture list; an empty picture when the list is short or n is not 1..size.
+engine::Picture pictureOf(const std::vector<engine::Picture>& list, int n) {
+  return n >= 1 && std::size_t(n) <= list.size() ? list[n - 1] : engine::Picture{};
+}
+}  // namespace
+
+const ManagerNinja::Route ManagerNinja::kRoutes[] = {
+    {btn::kBoxBtn, &ManagerNinja::OpenBox},
+    {btn::kDetailCloseBtn, &ManagerNinja::CloseDetail},
+    {btn::kEquipBtn, &ManagerNinja::OpenEquip},
+    {btn::kEquipCloseBtn, &ManagerNinja::CloseEquip},
+    {btn::kTeamSetBtn, &ManagerNinja::OpenTeam},
+    {btn::kBattleBtn, &ManagerNinja::PlaceFighter},
+    {btn::kBattlePanelCloseBtn, &ManagerNinja::CloseTeam},
+};
+
+void ManagerNinja::describe(engine::Fields<ManagerNinja>& f) {
+  f.record("TeamSet", &ManagerNinja::TeamSet, TeamDetail::describe);
+  f.record("heroDetails", &ManagerNinja::heroDetails, HeroDetail::describe);
+  f.record("BoxsSetting", &ManagerNinja::BoxsSetting, HeroBox::describe);
+  f.record("equipDetais", &ManagerNinja::equipDetais, EquipDetail::describe);
+  // Read here rather than with Fields::pictures, which does not compile for a member list
+  // yet; the same format: a list of picture paths, a missing one kept as an empty entry.
+  f.custom("EquipPics", [](ManagerNinja& m, const engine::Json& v, engine::BindContext& ctx) {
+    if (!v.is_array()) return ctx.error("expected a list of picture paths");
+    for (auto& p : v)
+      m.EquipPics.push_back(p.is_string() ? ctx.resources().picture(p.get<std::string>()) : engine::Picture{});
+  });
+}
+
+void ManagerNinja::onCreate() {
+  StaticMes::SoundShow(cue::kNormalMusic);
+  engine().loadScene(heroscreen::kHubScene, engine::LoadMode::Additive);
+  auto pics = StaticMes::LoadHeroImage(0);
+  HeroPics.insert(HeroPics.end(), pics.begin(), pics.end());
+}
+
+void ManagerNinja::onStart() {
+  BuildRoster();
+  managerUi = engine().findComponent<ManagerUi>();
+}
+
+void ManagerNinja::onEnable() { subscribeButtons<&ManagerNinja::PetSceneBtn>(this, eventName::kBtnHandler); }
+void ManagerNinja::onDisable() { unsubscribeButtons<&ManagerNinja::PetSceneBtn>(this, eventName::kBtnHandler); }
+
+void ManagerNinja::BuildRoster() {
+  auto& prefs = engine().prefs();
+  for (int n = 1; n <= kHeroCount; ++n)
+    if (isOwnedRecord(prefs.getString(numbered(key::kHero, n)))) TrueOrder.push_back(n);
+  for (int n : TrueOrder) engine().log().info(std::to_string(n));
+  for (int i = 0; i < kHeroCount; ++i) {
+    bool open = std::size_t(i) < TrueOrder.size();
+    BoxsSetting.SetActive(i, open);
+    if (open && std::size_t(i) < BoxsSetting.IconsImg.size() && BoxsSetting.IconsImg[i])
+      BoxsSetting.IconsImg[i]->picture = pictureOf(HeroPics, TrueOrder[i]);
+  }
+}
+
+void ManagerNinja::LoadCurrentRecord() {
+  HeroRecord record = HeroRecord::read(engine().prefs(), HeroIndex);
+  if (record.damaged()) reportOnce(record.damageMessage());
+  Mes = std::move(record);
+  heroDetails.HeroInit(*Mes);
+}
+
+bool ManagerNinja::WriteInHeroMes(int NumSetOrder) {
+  if (!Mes || HeroIndex < 1) return false;
+  std::optional<std::string> text = Mes->raised(NumSetOrder);
+  if (!text) return false;
+  engine().prefs().setString(numbered(key::kHero, HeroIndex), *text);
+  return true;
+}
+
+void ManagerNinja::PetSceneBtn(engine::Object* buttonObj, const std::string& buttonName) {
+  if (const UpgradeOffer* offer = findUpgradeOffer(buttonName)) return Upgrade(*offer);
+  for (const Route& r : kRoutes)
+    if (buttonName == r.name) return (this->*r.handle)(buttonObj);
+}
+
+void ManagerNinja::OpenBox(engine::Object* button) {
+  StaticMes::SoundShow(cue::kClick);
+  std::optional<int> k = slotOf(button, int(TrueOrder.size()));
+  if (!k) return;
+  HeroIndex = TrueOrder[*k - 1];
+  LoadCurrentRecord();
+  heroDetails.setHeroPic(pictureOf(HeroPics, HeroIndex));
+  show(heroDetails.HeroDetailPanel, true);
+  StaticMes::TalvoCallSendEvent(numbered(ev::kOpenRoleBox, HeroIndex), ev::kOne);
+}
+
+void ManagerNinja::CloseDetail(engine::Object*) {
+  StaticMes::SoundShow(cue::kClick);
+  show(heroDetails.HeroDetailPanel, false);
+}
+
+void ManagerNinja::OpenEquip(engine::Object* button) {
+  StaticMes::SoundShow(cue::kClick);
+  if (!Mes) return;
+  std::optional<int> slot = slotOf(button, kEquipSlots);
+  if (!slot) return;
+  EquipIndex = *slot;
+  equipDetais.InitEquipPanel(EquipIndex, *Mes, pictureOf(EquipPics, EquipIndex));
+  show(equipDetais.EquipPanel, true);
+  StaticMes::TalvoCallSendEvent(numbered(ev::kOpenEquipBox, EquipIndex), ev::kOne);
+}
+
+void ManagerNinja::CloseEquip(engine::Object*) {
+  StaticMes::SoundShow(cue::kClick);
+  show(equipDetais.EquipPanel, false);
+}
+
+void ManagerNinja::Upgrade(const UpgradeOffer& offer) {
+  int field = offer.target == UpgradeTarget::Level ? kLevelField : EquipIndex;
+  auto& prefs = engine().prefs();
+  UpgradePlan plan = planUpgrade(offer, Mes ? &*Mes : nullptr, field, prefs.getInt(offer.currencyKey));
+  switch (plan.outcome) {
+    case UpgradeOutcome::Nothing:
+      StaticMes::SoundShow(cue::kClick);
+      return;
+    case UpgradeOutcome::Damaged:
+      StaticMes::SoundShow(cue::kClick);
+      tip(heroscreen::tip::kDamaged);
+      return;
+    case UpgradeOutcome::AtTop:
+      StaticMes::SoundShow(cue::kClick);
+      tip(offer.topTip);
+      return;
+    case UpgradeOutcome::Short:
+      StaticMes::SoundShow(cue::kClick);
+      tip(offer.shortageTip);
+      StaticMes::TalvoCallSendEvent(offer.failureEvent, offer.failureValue);
+      return;
+    case UpgradeOutcome::Done:
+      break;
+  }
+  StaticMes::SoundShow(cue::kGift);
+  prefs.setInt(offer.currencyKey, plan.balanceAfter);
+  if (managerUi) managerUi->UpdateMoney();
+  WriteInHeroMes(field);
+  LoadCurrentRecord();
+  if (offer.target == UpgradeTarget::Equipment)
+    equipDetais.InitEquipPanel(EquipIndex, *Mes, pictureOf(EquipPics, EquipIndex));
+  tip(offer.successTip);
+  StaticMes::TalvoCallSendEvent(offer.successEvent, ev::kOne);
+}
+
+void ManagerNinja::ShowFighters() {
+  FighterTeam team = FighterTeam::read(engine().prefs());
+  for (const std::string& p : team.problems()) reportOnce(p);
+  TeamSet.SetTeam(pictureOf(HeroPics, team.hero(1)), pictureOf(HeroPics, team.hero(2)),
+                  pictureOf(HeroPics, team.hero(3)));
+}
+
+void ManagerNinja::OpenTeam(engine::Object*) {
+  StaticMes::SoundShow(cue::kClick);
+  ShowFighters();
+  show(TeamSet.TeamPanel, true);
+  StaticMes::TalvoCallSendEvent(ev::kOpenTeamSetPanel, ev::kOne);
+}
+
+void ManagerNinja::PlaceFighter(engine::Object* button) {
+  // Without an opened hero there is nobody to place: the slots keep hero numbers 1 to 12.
+  if (HeroIndex < 1) {
+    StaticMes::SoundShow(cue::kClick);
+    return;
+  }
+  StaticMes::TalvoCallSendEvent(ev::kChangeTeamRole, ev::kOne);
+  StaticMes::SoundShow(cue::kClick);
+  std::optional<int> slot = slotOf(button, kFighterSlots);
+  if (!slot) return;
+  auto& prefs = engine().prefs();
+  FighterTeam::apply(prefs, FighterTeam::read(prefs).place(HeroIndex, *slot));
+  ShowFighters();
+}
+
+void ManagerNinja::CloseTeam(engine::Object*) {
+  StaticMes::SoundShow(cue::kClick);
+  show(TeamSet.TeamPanel, false);
+}
+
+std::optional<int> ManagerNinja::slotOf(engine::Object* button, int count) {
+  std::string name = button ? button->name() : std::string();
+  std::optional<int> n = slotNumber(name);
+  if (n && *n >= 1 && *n <= count) return n;
+  reportOnce("hero screen: the button \"" + name + "\" carries no number 1 to " + std::to_string(count) +
+             " from its fourth character on; name it like \"Box1\", \"Eqp1\" or \"Pos1\" (press ignored)");
+  return std::nullopt;
+}
+
+void ManagerNinja::tip(const std::string& text) {
+  if (managerUi) managerUi->ShowTip(text);
+}
+
+void ManagerNinja::reportOnce(const std::string& line) {
+  if (reported_.insert(line).second) engine().log().error(line);
+}
+
+}  // namespace game

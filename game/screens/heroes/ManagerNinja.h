@@ -1,0 +1,102 @@
+#pragma once
+// The hero screen's controller ("HeroScene"): the roster of owned heroes, the hero detail
+// panel with the two level-up buttons, the equipment panel with its two rank-up buttons, and
+// the team-set panel with the three fighter slots.
+//
+// Lifecycle:
+//   onCreate   plays "NormalMusic", loads the hub overlay "UiScene" additively, and takes
+//              the twelve hero pictures (StaticMes::LoadHeroImage(0)) into HeroPics.
+//   onStart    builds the roster once (owned heroes in ascending number fill the first
+//              boxes; the rest are not pressable and show no picture), then looks up the
+//              hub's ManagerUi, used for tips and UpdateMoney (absent hub: no tips).
+//   onEnable / onDisable  subscribe / unsubscribe PetSceneBtn to "BtnHandler".
+//
+// Every button reaches PetSceneBtn (button object, button name); the object name from its
+// fourth character on tells the roster box (1..12), the piece of equipment (1..4) and the
+// fighter slot (1..3) apart. The six upgrade buttons and "BattleBtn" act on the hero opened
+// last on this visit; before one has been opened they only play "Click" (nothing written,
+// no event). Upgrades follow UpgradeOffer (price, refusal, 32-bit top), fighter changes
+// FighterTeam. Every change goes to the store at once, the currency before the record.
+//
+// Damaged stored values (a record that is not sound, a bad fighter slot) are logged once per
+// visit, shown as HeroRecord / FighterTeam read them, and never overwritten by an upgrade.
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Resources.h"
+#include "engine/layout/Fields.h"
+#include "engine/scene/Component.h"
+#include "game/screens/heroes/EquipDetail.h"
+#include "game/screens/heroes/HeroBox.h"
+#include "game/screens/heroes/HeroDetail.h"
+#include "game/screens/heroes/HeroRecord.h"
+#include "game/screens/heroes/TeamDetail.h"
+
+namespace game {
+
+class ManagerUi;
+struct UpgradeOffer;
+
+class ManagerNinja : public engine::Component {
+ public:
+  const char* typeName() const override { return "ManagerNinja"; }
+  static void describe(engine::Fields<ManagerNinja>& f);
+
+  // From the scene file.
+  TeamDetail TeamSet;
+  HeroDetail heroDetails;
+  HeroBox BoxsSetting;
+  EquipDetail equipDetais;
+  std::vector<engine::Picture> EquipPics;  // equipment slot s at entry s - 1
+  // Filled by the controller.
+  std::vector<engine::Picture> HeroPics;   // hero n at entry n - 1
+  ManagerUi* managerUi = nullptr;
+  std::vector<int> TrueOrder;              // owned heroes, ascending; box k shows entry k - 1
+  std::optional<HeroRecord> Mes;           // the current record, unset until a box is opened
+  int HeroIndex = 0;                       // the opened hero; 0 until a box is opened
+  int EquipIndex = 0;                      // the opened piece of equipment; 0 until one is
+
+  // Stores the current record with field NumSetOrder (0 level, 1..4 ranks) raised by 1
+  // under "Hero" + HeroIndex; false, writing nothing, when there is no current record or the
+  // raise is refused (HeroRecord::raised). Mes is not changed: callers reload it.
+  bool WriteInHeroMes(int NumSetOrder);
+  // The screen's button handler.
+  void PetSceneBtn(engine::Object* buttonObj, const std::string& buttonName);
+
+ protected:
+  void onCreate() override;
+  void onStart() override;
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  void BuildRoster();
+  void LoadCurrentRecord();
+  void ShowFighters();
+  void OpenBox(engine::Object* button);
+  void CloseDetail(engine::Object*);
+  void OpenEquip(engine::Object* button);
+  void CloseEquip(engine::Object*);
+  void OpenTeam(engine::Object*);
+  void PlaceFighter(engine::Object* button);
+  void CloseTeam(engine::Object*);
+  void Upgrade(const UpgradeOffer& offer);
+
+  // The slot number of a pressed button within 1..count, or nullopt (logged: a layout fault).
+  std::optional<int> slotOf(engine::Object* button, int count);
+  void tip(const std::string& text);
+  // Writes `line` to the log as an error unless it was written already on this visit.
+  void reportOnce(const std::string& line);
+
+  std::set<std::string> reported_;
+
+  struct Route {
+    const char* name;
+    void (ManagerNinja::*handle)(engine::Object*);
+  };
+  static const Route kRoutes[];
+};
+
+}  // namespace game
