@@ -3,41 +3,42 @@
 namespace host {
 
 SqlStatement::SqlStatement(sqlite3* db, const char* sql) : db_(db) {
-  sqlite3_stmt* raw = nullptr;
-  if (db && sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) == SQLITE_OK) statement_.reset(raw);
-  else sqlite3_finalize(raw);
+  if (db && sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(statement_);
+    statement_ = nullptr;
+  }
 }
 
 SqlStatement& SqlStatement::bind(int index, std::string_view text) {
   // SQLITE_TRANSIENT: SQLite copies the text, so the caller's buffer may go at once.
-  if (ok()) sqlite3_bind_text(statement_.get(), index, text.data(), int(text.size()), SQLITE_TRANSIENT);
+  if (ok()) sqlite3_bind_text(statement_, index, text.data(), int(text.size()), SQLITE_TRANSIENT);
   return *this;
 }
 
 SqlStatement& SqlStatement::bind(int index, std::int64_t value) {
-  if (ok()) sqlite3_bind_int64(statement_.get(), index, value);
+  if (ok()) sqlite3_bind_int64(statement_, index, value);
   return *this;
 }
 
 SqlStatement& SqlStatement::bindNull(int index) {
-  if (ok()) sqlite3_bind_null(statement_.get(), index);
+  if (ok()) sqlite3_bind_null(statement_, index);
   return *this;
 }
 
-int SqlStatement::step() { return ok() ? sqlite3_step(statement_.get()) : SQLITE_ERROR; }
+int SqlStatement::step() { return ok() ? sqlite3_step(statement_) : SQLITE_ERROR; }
 
 bool SqlStatement::isNull(int column) const {
-  return !ok() || sqlite3_column_type(statement_.get(), column) == SQLITE_NULL;
+  return !ok() || sqlite3_column_type(statement_, column) == SQLITE_NULL;
 }
 
 std::string SqlStatement::text(int column) const {
   if (!ok()) return {};
-  const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement_.get(), column));
-  return data ? std::string(data, std::size_t(sqlite3_column_bytes(statement_.get(), column))) : std::string();
+  const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+  return data ? std::string(data, std::size_t(sqlite3_column_bytes(statement_, column))) : std::string();
 }
 
 std::int64_t SqlStatement::integer(int column) const {
-  return ok() ? sqlite3_column_int64(statement_.get(), column) : 0;
+  return ok() ? sqlite3_column_int64(statement_, column) : 0;
 }
 
 std::string SqlStatement::error() const {

@@ -7,14 +7,15 @@
 #include <string>
 #include <string_view>
 
-#include "engine/storage/SqliteHandle.h"
-
 namespace host {
 
 class SqlStatement {
  public:
   // Prepares `sql` on `db`; when that fails, ok() is false and every later step fails.
   SqlStatement(sqlite3* db, const char* sql);
+  ~SqlStatement() { sqlite3_finalize(statement_); }
+  SqlStatement(const SqlStatement&) = delete;
+  SqlStatement& operator=(const SqlStatement&) = delete;
 
   bool ok() const { return statement_ != nullptr; }
   // Parameters are numbered from 1, as in SQLite.
@@ -36,7 +37,7 @@ class SqlStatement {
 
  private:
   sqlite3* db_;
-  engine::SqliteStatement statement_;
+  sqlite3_stmt* statement_ = nullptr;
 };
 
 }  // namespace host

@@ -6,11 +6,13 @@
 // When the file cannot be opened, cannot be written or is not a database, the error is
 // logged (naming the file and what to do) and the tables live in memory instead, for the
 // life of this object; the file itself is left exactly as it was.
+#include <sqlite3.h>
+
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/storage/SqliteHandle.h"
 
 namespace host {
 
@@ -29,7 +31,11 @@ class SqliteFile {
   std::string openFile(const std::filesystem::path& file, const char* schema);
   void openMemory(const char* schema, const std::string& what, engine::Log& log);
 
-  engine::SqliteDb db_;
+  struct Closer {
+    // close_v2: a connection closed before its statements waits for them instead of failing.
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+  };
+  std::unique_ptr<sqlite3, Closer> db_;
   bool inMemory_ = false;
 };
 

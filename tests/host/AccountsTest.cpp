@@ -114,12 +114,14 @@ TEST_F(HostTest, DeleteUserRemovesOnlyTheLoggedInAccountAndLogsOut) {
   EXPECT_TRUE(answers().empty()) << "user deletion is not answered";
   ASSERT_EQ(login("alice", "password-a"), "1");
   call("SendDelUser", {});
-  call("SendDelUser", {});  // logged out by the first: removes nothing more
   EXPECT_TRUE(answers().empty());
-
   EXPECT_EQ(login("alice", "password-a"), kWrong);
+
+  ASSERT_EQ(reg("alice", "password-new"), "1") << "the name is free again";
+  call("SendDelUser", {});  // the deletion logged out: this one removes nothing
+  answers();
+  EXPECT_EQ(login("alice", "password-new"), "1");
   EXPECT_EQ(login("bob", "password-b"), "1");
-  EXPECT_EQ(reg("alice", "password-new"), "1") << "the name is free again";
 }
 
 TEST_F(HostTest, DeleteUserAfterTheHostLoginRemovesTheDesktopAccount) {
