@@ -25,7 +25,7 @@ std::unique_ptr<OffscreenCanvas> OffscreenCanvas::create(Log& log, std::string& 
     error = std::string("cannot make the software renderer: ") + SDL_GetError();
     return nullptr;
   }
-  c->painter_ = std::make_unique<Painter>(c->renderer_, log);
+  c->painter_ = std::make_unique<Painter>(c->renderer_, log, c->surface_);
   return c;
 }
 

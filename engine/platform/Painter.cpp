@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/platform/SurfaceFill.h"
+
 namespace engine {
 
 namespace {
@@ -23,15 +25,46 @@ void modulate(SDL_Texture* t, const Color& c) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, Log& log)
-    : renderer_(renderer), fonts_(log), pictures_(renderer, log), texts_(renderer, fonts_), videos_(renderer) {}
+Painter::Painter(SDL_Renderer* renderer, Log& log, SDL_Surface* target)
+    : renderer_(renderer), target_(target), fonts_(log), pictures_(renderer, log, target != nullptr), texts_(renderer, fonts_), videos_(renderer) {}
+
+bool Painter::coversOutput(const DisplayList& list) {
+  if (list.commands.empty()) return false;
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  PixelRect out{0, 0, ow, oh};
+  if (view_.viewport() != out) return false;
+  auto covers = [&](const Box& b) {
+    PixelRect r = view_.toPixels(canvasRect(b));
+    return r.x <= 0 && r.y <= 0 && r.x + r.w >= ow && r.y + r.h >= oh;
+  };
+  const DrawCommand& first = list.commands.front();
+  if (auto* f = std::get_if<FillCommand>(&first)) return channel(f->color.a) == 255 && f->radius <= 0 && covers(f->box);
+  if (auto* p = std::get_if<PictureCommand>(&first)) {
+    const PictureTextures::Entry* e = pictures_.get(p->file);
+    return e && e->opaque && channel(p->color.a) == 255 && !p->preserveAspect && covers(p->box);
+  }
+  return false;
+}
 
 void Painter::paint(const DisplayList& list, const CanvasView& view) {
   view_ = view;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_Rect viewport = sdl(view.viewport());
+  // A screen whose first command is an opaque background paints every pixel anyway.
+  if (!coversOutput(list)) {
+    if (target_) {
+      int ow = 0, oh = 0;
+      SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+      SDL_RenderFlush(renderer_);
+      SDL_Rect all{0, 0, ow, oh};
+      blendFillArgb(target_, &all, 1, all, 0, 0, 0, 255);
+    } else {
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderClear(renderer_);
+    }
+  }
+  clip_ = view.viewport();
+  SDL_Rect viewport = sdl(clip_);
   SDL_RenderSetClipRect(renderer_, &viewport);
   for (const DrawCommand& cmd : list.commands) {
     std::visit(
@@ -58,12 +91,14 @@ void Painter::fillRounded(const PixelRect& r, int radius, const Color& color) {
   if (r.w <= 0 || r.h <= 0) return;
   Uint8 a = channel(color.a);
   if (a == 0) return;
+  bool direct = target_ != nullptr;
   SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b), a);
   radius = std::min({radius, r.w / 2, r.h / 2});
   if (radius <= 0) {
     SDL_Rect full = sdl(r);
-    SDL_RenderFillRect(renderer_, &full);
+    if (direct) fillDirect(&full, 1, color);
+    else SDL_RenderFillRect(renderer_, &full);
     return;
   }
   std::vector<SDL_Rect> rows;
@@ -75,7 +110,15 @@ void Painter::fillRounded(const PixelRect& r, int radius, const Color& color) {
     rows.push_back({r.x + inset, r.y + r.h - 1 - i, r.w - 2 * inset, 1});
   }
   rows.push_back({r.x, r.y + radius, r.w, r.h - 2 * radius});
-  SDL_RenderFillRects(renderer_, rows.data(), int(rows.size()));
+  if (direct) fillDirect(rows.data(), int(rows.size()), color);
+  else SDL_RenderFillRects(renderer_, rows.data(), int(rows.size()));
+}
+
+void Painter::fillDirect(const SDL_Rect* rects, int count, const Color& color) {
+  // What the renderer has queued must land first.
+  SDL_RenderFlush(renderer_);
+  blendFillArgb(target_, rects, count, sdl(clip_), channel(color.r), channel(color.g), channel(color.b),
+                channel(color.a));
 }
 
 void Painter::picture(const PictureCommand& c) {
@@ -91,6 +134,12 @@ void Painter::picture(const PictureCommand& c) {
     box = {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
   }
   SDL_Rect dst = sdl(view_.toPixels(canvasRect(box)));
+  bool plain = c.color == Color::white();
+  if (target_ && e->pixels && plain && dst.w == e->width && dst.h == e->height) {
+    SDL_RenderFlush(renderer_);
+    copyPictureArgb(target_, e->pixels, dst.x, dst.y, sdl(clip_));
+    return;
+  }
   modulate(e->texture, c.color);
   bool blend = !e->opaque || channel(c.color.a) != 255;
   SDL_SetTextureBlendMode(e->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);

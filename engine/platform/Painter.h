@@ -14,6 +14,8 @@
 #include "engine/platform/VideoTextures.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -21,7 +23,9 @@ class Log;
 
 class Painter {
  public:
-  Painter(SDL_Renderer* renderer, Log& log);
+  // `target`: the memory surface a software renderer draws into, when there is one;
+  // translucent fills then go straight into it (see SurfaceFill.h).
+  Painter(SDL_Renderer* renderer, Log& log, SDL_Surface* target = nullptr);
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
@@ -31,18 +35,22 @@ class Painter {
   const VideoTextures& videos() const { return videos_; }
 
  private:
+  bool coversOutput(const DisplayList& list);
   void fill(const FillCommand& c);
   void picture(const PictureCommand& c);
   void text(const TextCommand& c);
   void video(const VideoCommand& c);
   void fillRounded(const PixelRect& r, int radius, const Color& color);
+  void fillDirect(const SDL_Rect* rects, int count, const Color& color);
 
   SDL_Renderer* renderer_;
+  SDL_Surface* target_;
   FontLibrary fonts_;
   PictureTextures pictures_;
   TextTextures texts_;
   VideoTextures videos_;
   CanvasView view_;
+  PixelRect clip_;
 };
 
 }  // namespace engine

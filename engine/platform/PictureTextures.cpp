@@ -31,8 +31,10 @@ bool allOpaque(SDL_Surface* s) {
 }  // namespace
 
 PictureTextures::~PictureTextures() {
-  for (auto& [file, e] : entries_)
+  for (auto& [file, e] : entries_) {
     if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.pixels) SDL_FreeSurface(e.pixels);
+  }
 }
 
 const PictureTextures::Entry* PictureTextures::get(const std::string& file) {
@@ -44,10 +46,19 @@ const PictureTextures::Entry* PictureTextures::get(const std::string& file) {
     return nullptr;
   }
   e.opaque = allOpaque(surface);
+  // In the renderer's own 32-bit format an opaque picture is copied row by row, with no
+  // conversion per pixel (the software renderer draws into ARGB8888).
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+      SDL_FreeSurface(surface);
+      surface = argb;
+    }
+  }
   e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   e.width = surface->w;
   e.height = surface->h;
-  SDL_FreeSurface(surface);
+  if (keepPixels_ && e.opaque && surface->format->format == SDL_PIXELFORMAT_ARGB8888) e.pixels = surface;
+  else SDL_FreeSurface(surface);
   if (!e.texture) {
     log_.error("pictures: cannot make a texture of " + file + ": " + SDL_GetError());
     return nullptr;

@@ -10,6 +10,7 @@
 #include <string>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -22,9 +23,13 @@ class PictureTextures {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     bool opaque = false;
+    SDL_Surface* pixels = nullptr;  // opaque pictures, with keepPixels: ARGB8888
   };
 
-  PictureTextures(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {}
+  // `keepPixels`: keep the pixels of opaque pictures too, for a painter that copies them
+  // into its memory surface itself.
+  PictureTextures(SDL_Renderer* renderer, Log& log, bool keepPixels = false)
+      : renderer_(renderer), log_(log), keepPixels_(keepPixels) {}
   ~PictureTextures();
   PictureTextures(const PictureTextures&) = delete;
   PictureTextures& operator=(const PictureTextures&) = delete;
@@ -34,6 +39,7 @@ class PictureTextures {
  private:
   SDL_Renderer* renderer_;
   Log& log_;
+  bool keepPixels_;
   std::map<std::string, Entry> entries_;
 };
 

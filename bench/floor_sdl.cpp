@@ -1,0 +1,62 @@
+// The floor for the frontend's start-up and memory figures: a bare SDL2 program that opens
+// a window as the game does, draws one text and one picture, presents one frame and quits.
+//   floor_sdl FONT.ttf PICTURE.png            one frame, then quit
+//   floor_sdl FONT.ttf PICTURE.png --idle S   then keep the window open S seconds, waking
+//                                             at 60 Hz without drawing (the idle floor)
+// Built on its own (bench/frontend.sh) so that it links SDL2 and nothing else of ours.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: floor_sdl FONT.ttf PICTURE.png [--idle SECONDS]\n");
+    return 2;
+  }
+  double idle = argc >= 5 && std::strcmp(argv[3], "--idle") == 0 ? std::atof(argv[4]) : 0;
+  if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) {
+    std::fprintf(stderr, "floor_sdl: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  TTF_Font* font = TTF_OpenFont(argv[1], 28);
+  SDL_Surface* picture = IMG_Load(argv[2]);
+  if (!window || !renderer || !font || !picture) {
+    std::fprintf(stderr, "floor_sdl: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_Surface* text = TTF_RenderUTF8_Blended(font, "Twelve Heroes", SDL_Color{255, 255, 255, 255});
+  SDL_Texture* pictureTex = SDL_CreateTextureFromSurface(renderer, picture);
+  SDL_Texture* textTex = SDL_CreateTextureFromSurface(renderer, text);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_Rect full{0, 0, 1280, 720};
+  SDL_RenderCopy(renderer, pictureTex, nullptr, &full);
+  SDL_Rect at{100, 100, text->w, text->h};
+  SDL_RenderCopy(renderer, textTex, nullptr, &at);
+  SDL_RenderPresent(renderer);
+  Uint64 end = SDL_GetTicks64() + Uint64(idle * 1000);
+  for (bool quit = false; !quit && SDL_GetTicks64() < end;) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+      if (e.type == SDL_QUIT) quit = true;
+    SDL_Delay(16);
+  }
+  SDL_DestroyTexture(textTex);
+  SDL_DestroyTexture(pictureTex);
+  SDL_FreeSurface(text);
+  SDL_FreeSurface(picture);
+  TTF_CloseFont(font);
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  TTF_Quit();
+  SDL_Quit();
+  return 0;
+}
