@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/media/AudioSource.h"
+#include "engine/media/VideoPlayer.h"
 #include "engine/ui/Widgets.h"
 
 namespace engine {
@@ -267,6 +268,7 @@ void registerEngineComponents(ComponentRegistry& r) {
   r.add<Slider>("Slider", describeSlider);
   r.add<Animator>("Animator", describeAnimator);
   r.add<AudioSource>("AudioSource", describeAudioSource);
+  r.add<VideoPlayer>("VideoPlayer", nullptr);
 }
 
 bool buildScene(Scene& scene, const Json& doc, const std::string& fileName, const ComponentRegistry& registry,
