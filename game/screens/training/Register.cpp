@@ -1,6 +1,9 @@
+#include "engine/layout/ComponentRegistry.h"
 #include "game/core/Registration.h"
+#include "game/screens/training/ManagerTrain.h"
 
 namespace game {
-// The screen's component types are added here with the screen.
-void registerTrainingScreen(engine::ComponentRegistry&) {}
+
+void registerTrainingScreen(engine::ComponentRegistry& r) { r.add<ManagerTrain>("ManagerTrain", ManagerTrain::describe); }
+
 }  // namespace game

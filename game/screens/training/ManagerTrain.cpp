@@ -1,0 +1,317 @@
+#include "game/screens/training/ManagerTrain.h"
+
+#include <charconv>
+
+#include "engine/core/Engine.h"
+#include "engine/media/VideoPlayer.h"
+#include "engine/ui/Widgets.h"
+#include "game/audio/Cues.h"
+#include "game/audio/MusicOfMy.h"
+#include "game/core/BtnHan.h"
+#include "game/core/EEEvent.h"
+#include "game/core/Keys.h"
+#include "game/core/StaticMes.h"
+#include "game/screens/hub/ManagerUi.h"
+#include "game/screens/hub/ScreenNames.h"
+#include "game/screens/training/CourseProgress.h"
+#include "game/screens/training/TrainTexts.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kWho = "TrainScene: ";
+
+void show(engine::Object* o, bool visible) {
+  if (o) o->setVisible(visible);
+}
+
+void setText(engine::Text* t, const std::string& s) {
+  if (t) t->setText(s);
+}
+
+const char* cuePath(const char* name) {
+  const Cue* c = findCue(name);
+  return c ? c->path : "";
+}
+
+// The course number at the end of a course button's name ("Train2" -> 2); 0 when there is none.
+int courseNumberOf(const std::string& objectName) {
+  if (objectName.size() <= train::kCourseButtonPrefix.size()) return 0;
+  const char* first = objectName.data() + train::kCourseButtonPrefix.size();
+  const char* last = objectName.data() + objectName.size();
+  int n = 0;
+  auto [end, ec] = std::from_chars(first, last, n);
+  return ec == std::errc() && end == last ? n : 0;
+}
+
+}  // namespace
+
+ManagerTrain::ManagerTrain() {
+  method("CountDown", [this](const std::string&) { CountDown(); });
+  method("UpdatePlayerPw", [this](const std::string&) { UpdatePlayerPw(); });
+}
+
+void ManagerTrain::describe(engine::Fields<ManagerTrain>& f) {
+  f.refs("HeroImages", &ManagerTrain::HeroImages);
+  f.refs("TrainChooseBtns", &ManagerTrain::TrainChooseBtns);
+  f.ref("TrainVideoRoot", &ManagerTrain::TrainVideoRoot);
+  f.ref("ForceText", &ManagerTrain::ForceText);
+  f.ref("MyVideo", &ManagerTrain::MyVideo);
+  f.ref("PausePanel", &ManagerTrain::PausePanel);
+  f.ref("RoadChooseBtnRoot", &ManagerTrain::RoadChooseBtnRoot);
+  f.ref("LeftArrow", &ManagerTrain::LeftArrow);
+  f.ref("RightArrow", &ManagerTrain::RightArrow);
+  f.ref("PauseCdText", &ManagerTrain::PauseCdText);
+  f.record("MyWinPanel", &ManagerTrain::MyWinPanel, WinPanelRoot::describe);
+  f.ref("MyLosePanel", &ManagerTrain::MyLosePanel);
+}
+
+// ---- lifecycle ------------------------------------------------------------------------------
+
+void ManagerTrain::onCreate() {
+  StaticMes::SoundShow(cue::kNormalMusic);
+  engine().loadScene(screen::kUi, engine::LoadMode::Additive);
+  for (auto& p : StaticMes::LoadHeroImage(0)) HeroPics.push_back(p);
+  for (int n = 1; n <= kCourseCount; ++n)
+    VideoList.push_back(engine().resources().video(train::fill(train::text::kVideoPath, {std::to_string(n)})));
+  if (MyVideo) {
+    std::vector<int> frames;
+    for (const auto& point : train::VideoPausePoint) frames.push_back(int(point.frame));
+    MyVideo->setWatchFrames(std::move(frames));
+  } else {
+    engine().log().error(std::string(kWho) + "ManagerTrain has no MyVideo; every course will end as a loss. "
+                         "Point MyVideo at the object carrying the VideoPlayer in TrainScene.json");
+  }
+}
+
+void ManagerTrain::onStart() {
+  MyUi = engine().findComponent<ManagerUi>();
+  if (!MyUi) engine().log().warn(std::string(kWho) + "no hub overlay (ManagerUi) found; coins and the lock panel are not shown");
+  ShowFighters();
+  InitTrainSitu();
+}
+
+void ManagerTrain::onEnable() { subscribeButtons<&ManagerTrain::TrainSceneBtn>(this, eventName::kBtnHandler); }
+void ManagerTrain::onDisable() { unsubscribeButtons<&ManagerTrain::TrainSceneBtn>(this, eventName::kBtnHandler); }
+
+void ManagerTrain::ShowFighters() {
+  auto& prefs = engine().prefs();
+  for (int i = 0; i < kFighterSlots && i < int(HeroImages.size()); ++i) {
+    engine::Image* image = HeroImages[i];
+    if (!image) continue;
+    const std::int32_t k = prefs.getInt(numbered(key::kFighter, i + 1));
+    if (k >= 1 && k <= int(HeroPics.size())) {
+      image->picture = HeroPics[k - 1];
+      continue;
+    }
+    image->picture = {};
+    engine().log().error(std::string(kWho) + "fighter slot " + std::to_string(i + 1) + " holds hero number " +
+                         std::to_string(k) + ", not 1 to " + std::to_string(kHeroCount) +
+                         "; its picture stays empty. Put a hero into the slot on the hero screen");
+  }
+}
+
+void ManagerTrain::InitTrainSitu() {
+  auto& prefs = engine().prefs();
+  for (int n = 1; n <= kCourseCount; ++n) {
+    const std::int32_t s = train::CourseProgress::state(prefs, n);
+    engine().log().info(train::fill(train::text::kSitu, {std::to_string(n), std::to_string(s)}));
+    if (n - 1 < int(TrainChooseBtns.size()) && TrainChooseBtns[n - 1])
+      TrainChooseBtns[n - 1]->interactable = s > train::kLocked;
+  }
+}
+
+// ---- buttons --------------------------------------------------------------------------------
+
+void ManagerTrain::TrainSceneBtn(engine::Object* obj, const std::string& name) {
+  if (name == train::btn::kTrain) StartCourse(obj);
+  else if (name == train::btn::kRoadChooseBtn) ChooseRoad(obj);
+  else if (name == train::btn::kReplay) Replay();
+  else if (name == train::btn::kTrainQuit) TrainQuit();
+}
+
+void ManagerTrain::StartCourse(engine::Object* obj) {
+  StaticMes::SoundShow(cue::kClick);
+  StaticMes::SoundShow(cue::kTrain);
+  const std::string objectName = obj ? obj->name() : std::string();
+  const int n = courseNumberOf(objectName);
+  if (n < 1 || n > kCourseCount) {
+    engine().log().error(std::string(kWho) + "course button \"" + objectName + "\" names no course 1 to 3; nothing starts. "
+                         "Name course buttons Train1, Train2 and Train3");
+    return;
+  }
+  if (!train::CourseProgress::playable(engine().prefs(), n)) {
+    engine().log().warn(std::string(kWho) + "course " + std::to_string(n) + " is locked; it does not start");
+    return;
+  }
+  Run.TrainIndex = n - 1;
+  if (MyUi) MyUi->LockUi(true);
+  GameStart();
+}
+
+void ManagerTrain::ChooseRoad(engine::Object* obj) {
+  StaticMes::SoundShow(cue::kClick);
+  if (GameSitu != kWaitingForRoad) return;
+  const bool left = obj && obj->name().starts_with(train::kLeftPrefix);
+  startRoutine(ShowArrow(left));
+  invoke("UpdatePlayerPw", kPowerDisplayDelay);
+  const train::ModifierResult r = Run.choose(left ? train::Road::Left : train::Road::Right);
+  if (!r.fault.empty()) engine().log().warn(std::string(kWho) + r.fault);
+  show(RoadChooseBtnRoot, false);
+  GameSitu = kVideoRunning;
+  if (MyVideo) MyVideo->play();
+}
+
+void ManagerTrain::Replay() {
+  StaticMes::SoundShow(cue::kClick);
+  StaticMes::SoundShow(cue::kTrain);
+  MyWinPanel.SetActive(false);
+  show(MyLosePanel, false);
+  GameStart();
+}
+
+void ManagerTrain::TrainQuit() {
+  StaticMes::SoundShow(cue::kClick);
+  MusicOfMy::StopEffect(cuePath(cue::kWin));
+  MusicOfMy::StopEffect(cuePath(cue::kLose));
+  StaticMes::SoundShow(cue::kNormalMusic);
+  MyWinPanel.SetActive(false);
+  show(MyLosePanel, false);
+  show(TrainVideoRoot, false);
+  if (MyUi) MyUi->LockUi(false);
+}
+
+// ---- the run --------------------------------------------------------------------------------
+
+void ManagerTrain::GameStart() {
+  if (!Run.start(Run.TrainIndex)) {
+    engine().log().error(std::string(kWho) + "GameStart without a course chosen; nothing starts");
+    return;
+  }
+  GameSitu = kCountdown;
+  Seconds = kCountdownFrom;
+  show(PausePanel, true);
+  // A countdown still running (a second start within it) would otherwise tick twice a second.
+  cancelInvoke("CountDown");
+  invokeRepeating("CountDown", 0, 1);
+}
+
+void ManagerTrain::CountDown() {
+  Seconds -= 1;
+  if (Seconds > 0) {
+    StaticMes::SoundShow(cue::kCd);
+    setText(PauseCdText, std::to_string(int(Seconds)));
+  } else if (Seconds > -0.9f) {
+    StaticMes::SoundShow(cue::kBattleStart);
+    setText(PauseCdText, train::text::kGameStart);
+  } else if (Seconds > -1.9f) {
+    cancelInvoke("CountDown");
+    show(PausePanel, false);
+    GameSitu = kVideoRunning;
+    if (MyVideo) {
+      MyVideo->clearClip();
+      MyVideo->setClip(ClipOf(Run.TrainIndex));
+    }
+    show(TrainVideoRoot, true);
+    setText(ForceText, train::fill(train::text::kForce, {std::to_string(train::kStartPower)}));
+    if (MyVideo) MyVideo->play();
+  }
+}
+
+engine::VideoClipRef ManagerTrain::ClipOf(int trainIndex) const {
+  if (trainIndex >= 0 && trainIndex < int(VideoList.size())) return VideoList[trainIndex];
+  return {train::fill(train::text::kVideoPath, {std::to_string(trainIndex + 1)}), {}};
+}
+
+void ManagerTrain::onFixedTick() {
+  if (GameSitu == kVideoRunning) WatchPausePoint();
+}
+
+void ManagerTrain::WatchPausePoint() {
+  if (!MyVideo || !MyVideo->hasClip()) return EndWithoutVideo("could not be played");
+  if (!MyVideo->isEnabled()) return EndWithoutVideo("is on a hidden object and cannot run");
+  if (float(MyVideo->frameIndex()) != Run.dueFrame()) {
+    if (MyVideo->finished())
+      EndWithoutVideo("ended at frame " + std::to_string(MyVideo->frameIndex()) + " before pause point " +
+                      std::to_string(int(Run.dueFrame())));
+    return;
+  }
+  MyVideo->pause();
+  switch (Run.arrive()) {
+    case train::TrainRun::Arrival::RoadChoice:
+      show(RoadChooseBtnRoot, true);
+      GameSitu = kWaitingForRoad;
+      break;
+    case train::TrainRun::Arrival::Checked: {
+      const auto& c = Run.lastCheck();
+      engine().log().warn(train::fill(train::text::kCheck, {std::to_string(c.power), std::to_string(c.target)}));
+      engine().log().warn(train::fill(train::text::kIsLose, {train::boolText(c.isLose)}));
+      MyVideo->play();
+      break;
+    }
+    case train::TrainRun::Arrival::Passed:
+      MyVideo->play();
+      break;
+    case train::TrainRun::Arrival::Lost:
+      EndRun(false);
+      break;
+    case train::TrainRun::Arrival::Won:
+      EndRun(true);
+      break;
+    case train::TrainRun::Arrival::None:
+      break;
+  }
+}
+
+void ManagerTrain::EndRun(bool won) {
+  GameSitu = kFinished;
+  if (won) {
+    TrainWin();
+    engine().log().info(train::text::kWin);
+  } else {
+    TrainLose();
+    engine().log().info(train::text::kLose);
+  }
+}
+
+void ManagerTrain::EndWithoutVideo(const std::string& why) {
+  engine().log().error(std::string(kWho) + "the video of course " + std::to_string(Run.TrainIndex + 1) + " " + why +
+                       "; the run ends as a loss");
+  if (MyVideo) MyVideo->pause();
+  EndRun(false);
+}
+
+void ManagerTrain::UpdatePlayerPw() {
+  setText(ForceText, train::fill(train::text::kForce, {std::to_string(Run.PlayerPower)}));
+}
+
+engine::Routine ManagerTrain::ShowArrow(bool LorR) {
+  engine::Object* arrow = LorR ? LeftArrow : RightArrow;
+  if (!arrow) co_return;
+  for (int i = 0; i < kArrowBlinks; ++i) {
+    arrow->setVisible(true);
+    co_await engine::wait(kArrowOn);
+    arrow->setVisible(false);
+    co_await engine::wait(kArrowOff);
+  }
+}
+
+// ---- results --------------------------------------------------------------------------------
+
+void ManagerTrain::TrainWin() {
+  StaticMes::SoundShow(cue::kWin);
+  const int n = Run.TrainIndex + 1;
+  MyWinPanel.SetNum(n);
+  MyWinPanel.SetActive(true);
+  train::CourseProgress::payWin(engine().prefs(), n);
+  if (MyUi) MyUi->UpdateMoney();
+  InitTrainSitu();
+}
+
+void ManagerTrain::TrainLose() {
+  StaticMes::SoundShow(cue::kLose);
+  show(MyLosePanel, true);
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+// The texts of the training screen: labels, log lines, resource paths and button names,
+// each said once here. Formats use "{0}", "{1}" for their values (fill()).
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace game::train {
+
+namespace text {
+inline constexpr const char* kForce = "Force:{0}";                  // the power label
+inline constexpr const char* kGameStart = "Game Start!";            // the countdown's last text
+inline constexpr const char* kVideoPath = "Texture/TrainVideo{0}";  // course video, 1..3
+// Log lines.
+inline constexpr const char* kSitu = "Train{0} Situ:{1}";
+inline constexpr const char* kCheck = "Now PlayerPower:{0},TrainTarget:{1}";
+inline constexpr const char* kIsLose = "isLose:{0}";
+inline constexpr const char* kWin = "Win";
+inline constexpr const char* kLose = "Lose";
+}  // namespace text
+
+// Button names handled by the training screen.
+namespace btn {
+inline constexpr const char* kTrain = "Train";
+inline constexpr const char* kRoadChooseBtn = "RoadChooseBtn";
+inline constexpr const char* kReplay = "Replay";
+inline constexpr const char* kTrainQuit = "TrainQuit";
+}  // namespace btn
+
+// Object names: a course button is this five-character prefix and the course number; the
+// left road button's name begins with kLeftPrefix.
+inline constexpr std::string_view kCourseButtonPrefix = "Train";
+inline constexpr std::string_view kLeftPrefix = "Left";
+
+// `format` with "{0}", "{1}", ... replaced by the values in order; other text is kept.
+inline std::string fill(std::string_view format, std::initializer_list<std::string> values) {
+  std::string out(format);
+  int i = 0;
+  for (const std::string& v : values) {
+    const std::string slot = "{" + std::to_string(i++) + "}";
+    for (auto at = out.find(slot); at != std::string::npos; at = out.find(slot, at + v.size())) out.replace(at, slot.size(), v);
+  }
+  return out;
+}
+
+// Log texts show a boolean as True or False.
+inline std::string boolText(bool b) { return b ? "True" : "False"; }
+
+}  // namespace game::train
