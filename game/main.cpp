@@ -16,6 +16,7 @@
 #include "engine/storage/PrefsTool.h"
 #include "engine/testing/Script.h"
 #include "game/GameSetup.h"
+#include "host/DesktopHost.h"
 
 namespace {
 
@@ -29,13 +30,16 @@ const char* kUsage =
     "  --seed N              random seed\n"
     "  --date YYYYMMDD       fix the local date\n"
     "  --network none|lan|carrier   force the network state\n"
-    "  --host none|scripted  who answers host calls (default: none)\n"
+    "  --host none|scripted|desktop  who answers host calls (default: desktop in a window,\n"
+    "                        none headless)\n"
+    "  --store decline       the desktop host declines every purchase\n"
     "  --fullscreen          start in full screen\n"
     "  --quit-after-first-frame   close the window once the first frame is shown (start-up timing)\n";
 
 struct Options {
   bool headless = false;
-  std::string script, screenshot, scene, dataDir, host = "none";
+  std::string script, screenshot, scene, dataDir, host;
+  bool declinePurchases = false;
   double wait = 0.5;
   std::uint64_t seed = 0;
   bool seedSet = false;
@@ -75,6 +79,14 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
     else if (a == "--scene") { if (!(v = need(i))) return false; o.scene = v; }
     else if (a == "--data-dir") { if (!(v = need(i))) return false; o.dataDir = v; }
     else if (a == "--host") { if (!(v = need(i))) return false; o.host = v; }
+    else if (a == "--store") {
+      if (!(v = need(i))) return false;
+      if (std::string(v) != "decline") {
+        error = "--store knows only \"decline\"";
+        return false;
+      }
+      o.declinePurchases = true;
+    }
     else if (a == "--network") { if (!(v = need(i))) return false; o.network = v; }
     else if (a == "--wait") {
       if (!(v = need(i))) return false;
@@ -102,8 +114,9 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
     error = "--network must be none, lan or carrier";
     return false;
   }
-  if (o.host != "none" && o.host != "scripted") {
-    error = "--host must be none or scripted";
+  if (o.host.empty()) o.host = o.headless || !o.screenshot.empty() ? "none" : "desktop";
+  if (o.host != "none" && o.host != "scripted" && o.host != "desktop") {
+    error = "--host must be none, scripted or desktop";
     return false;
   }
   return true;
@@ -147,6 +160,10 @@ int main(int argc, char** argv) {
     auto host = std::make_unique<engine::ScriptedHost>();
     scripted = host.get();
     eng.bridge().setBackend(std::move(host));
+  } else if (opt.host == "desktop") {
+    host::DesktopHostOptions hostOptions;
+    hostOptions.declinePurchases = opt.declinePurchases;
+    eng.bridge().setBackend(host::makeDesktopHost(eng.bridge(), dataDir, hostOptions, eng.log()));
   }
   game::registerGame(eng);
 

@@ -56,6 +56,7 @@ class DesktopHost : public engine::HostBackend {
   // Blocks until every account request made so far has been answered (its answer posted),
   // then hands the worker's log lines to the log.
   void finishPending();
+  void settle() override { finishPending(); }
 
  private:
   using Handler = void (DesktopHost::*)(const std::vector<std::string>&);

@@ -35,6 +35,10 @@ class HostBackend {
   virtual ~HostBackend() = default;
   // Throws HostCallError on failure.
   virtual void call(const std::string& method, const std::vector<std::string>& args) = 0;
+  // Blocks until every request made so far has been answered (its answer posted). Hosts that
+  // answer from another thread implement it, so that headless runs, where time is simulated,
+  // see the answers at a fixed point of the run.
+  virtual void settle() {}
 };
 
 // A backend where every call fails: a platform without a host.
@@ -67,11 +71,12 @@ class HostBridge {
     unsigned long seq;
     HostMessage message;
   };
-  std::unique_ptr<HostBackend> backend_;
   mutable std::mutex mutex_;
   std::vector<Pending> pending_;
   unsigned long seq_ = 0;
   double now_ = 0;
+  // Last, so it is destroyed first: a backend's worker may still post while it shuts down.
+  std::unique_ptr<HostBackend> backend_;
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ void Harness::frames(int n, double realSeconds) {
 }
 
 void Harness::waitGame(double seconds) {
+  engine_.bridge().backend().settle();
   double target = engine_.gameTime() + seconds;
   // Guard against a time scale of 0, which would never get there.
   for (int guard = 0; engine_.gameTime() < target - 1e-9 && guard < 10'000'000; ++guard) {
@@ -38,6 +39,7 @@ void Harness::waitGame(double seconds) {
 }
 
 void Harness::waitReal(double seconds) {
+  engine_.bridge().backend().settle();
   while (seconds > 1e-12) {
     double dt = std::min(kFrame, seconds);
     engine_.frame(dt);
