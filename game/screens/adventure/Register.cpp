@@ -1,6 +1,7 @@
+#include "engine/layout/ComponentRegistry.h"
 #include "game/core/Registration.h"
+#include "game/screens/adventure/ManagerAdv.h"
 
 namespace game {
-// The screen's component types are added here with the screen.
-void registerAdventureScreen(engine::ComponentRegistry&) {}
+void registerAdventureScreen(engine::ComponentRegistry& r) { r.add<ManagerAdv>("ManagerAdv", ManagerAdv::describe); }
 }  // namespace game

@@ -1,6 +1,7 @@
+#include "engine/layout/ComponentRegistry.h"
 #include "game/core/Registration.h"
+#include "game/screens/battle/ManagerBattle.h"
 
 namespace game {
-// The screen's component types are added here with the screen.
-void registerBattleScreen(engine::ComponentRegistry&) {}
+void registerBattleScreen(engine::ComponentRegistry& r) { r.add<ManagerBattle>("ManagerBattle", ManagerBattle::describe); }
 }  // namespace game

@@ -1,0 +1,97 @@
+#include "game/screens/adventure/ManagerAdv.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Widgets.h"
+#include "game/audio/Cues.h"
+#include "game/core/Analytics.h"
+#include "game/core/BtnHan.h"
+#include "game/core/EEEvent.h"
+#include "game/core/Keys.h"
+#include "game/core/StaticMes.h"
+#include "game/screens/adventure/LevelState.h"
+#include "game/screens/heroes/HeroRecord.h"
+#include "game/screens/hub/ScreenNames.h"
+
+namespace game {
+
+namespace {
+constexpr engine::Color kWonTint{0, 1, 0, 1};
+}  // namespace
+
+void ManagerAdv::describe(engine::Fields<ManagerAdv>& f) {
+  f.ref("LevelPing", &ManagerAdv::LevelPing);
+  f.refs("LevelIcons", &ManagerAdv::LevelIcons);
+}
+
+void ManagerAdv::onCreate() {
+  engine().loadScene(screen::kUi, engine::LoadMode::Additive);
+  InitPingPos();
+}
+
+void ManagerAdv::onEnable() { subscribeButtons<&ManagerAdv::AdvSceneBtn>(this, eventName::kBtnHandler); }
+void ManagerAdv::onDisable() { unsubscribeButtons<&ManagerAdv::AdvSceneBtn>(this, eventName::kBtnHandler); }
+
+engine::Object* ManagerAdv::icon(int level) const {
+  if (level >= 1 && level <= int(LevelIcons.size()) && LevelIcons[level - 1]) return LevelIcons[level - 1];
+  engine().log().error("ManagerAdv on \"" + object().path() + "\": no level icon for level " + std::to_string(level) +
+                       " (LevelIcons needs " + std::to_string(kLevelCount) + " icons in level order in AdvScene.json)");
+  return nullptr;
+}
+
+void ManagerAdv::InitPingPos() {
+  int Index = -1;
+  auto& prefs = engine().prefs();
+  for (int n = 1; n <= kLevelCount; ++n) {
+    std::int32_t s = prefs.getInt(numbered(key::kLevel, n));
+    if (levelstate::isOpen(s)) {
+      Index = n;
+      continue;
+    }
+    engine::Object* o = icon(n);
+    if (!o) continue;
+    if (levelstate::isLocked(s)) {
+      if (auto* b = o->get<engine::Button>()) b->interactable = false;
+    } else if (auto* img = o->get<engine::Image>()) {
+      img->color = kWonTint;
+    }
+  }
+  if (Index >= 1) SetPingPos(Index);
+}
+
+void ManagerAdv::SetPingPos(int Index) {
+  engine::Object* o = icon(Index);
+  if (!o) return;
+  engine::Vec2 p = o->rect().anchoredPosition();
+  if (LevelPing) LevelPing->rect().setAnchoredPosition({p.x, p.y + kMarkerRise});
+  StaticMes::SetInWhichLevel(Index);
+}
+
+void ManagerAdv::AdvSceneBtn(engine::Object* buttonObj, const std::string& buttonName) {
+  if (buttonName == advbtn::kLevelBtn) chooseLevel(buttonObj);
+  else if (buttonName == advbtn::kChallengeBtn) challenge();
+}
+
+void ManagerAdv::chooseLevel(engine::Object* buttonObj) {
+  StaticMes::SoundShow(cue::kClick);
+  std::string name = buttonObj ? buttonObj->name() : std::string();
+  auto n = slotNumber(name, kIconPrefix);
+  if (!n || *n < 1 || *n > kLevelCount) {
+    engine().log().error("level icon \"" + name + "\" carries no level number 1.." + std::to_string(kLevelCount) +
+                         " after its five-character prefix; name the icons Level1..Level10");
+    return;
+  }
+  SetPingPos(*n);
+  StaticMes::TalvoCallSendEvent(ev::kChangeChooseLevel, numbered(ev::val::kToLevelPrefix, *n));
+}
+
+void ManagerAdv::challenge() {
+  StaticMes::SoundShow(cue::kClick);
+  if (!StaticMes::PingNetAddress()) {
+    engine().loadScene(screen::kStart);
+    return;
+  }
+  StaticMes::TalvoCallSendEvent(ev::kBattleStart, numbered(ev::val::kLevelPrefix, StaticMes::InWhichLevel()));
+  engine().loadScene(screen::kBattle);
+}
+
+}  // namespace game

@@ -1,0 +1,199 @@
+#include "game/screens/battle/ManagerBattle.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Widgets.h"
+#include "game/audio/Cues.h"
+#include "game/audio/MusicOfMy.h"
+#include "game/core/Analytics.h"
+#include "game/core/BtnHan.h"
+#include "game/core/EEEvent.h"
+#include "game/core/Keys.h"
+#include "game/core/StaticMes.h"
+#include "game/screens/battle/BattleLevel.h"
+#include "game/screens/battle/BattleRewards.h"
+#include "game/screens/battle/FighterSlots.h"
+#include "game/screens/heroes/HeroRecord.h"
+#include "game/screens/hub/ScreenNames.h"
+
+namespace game {
+
+namespace {
+
+struct ButtonAction {
+  const char* name;
+  void (ManagerBattle::*run)();
+};
+
+void show(engine::Object* o, bool visible) {
+  if (o) o->setVisible(visible);
+}
+void setLabel(engine::Text* t, const std::string& text) {
+  if (t) t->setText(text);
+}
+
+}  // namespace
+
+void ManagerBattle::describe(engine::Fields<ManagerBattle>& f) {
+  f.records("HeroList", &ManagerBattle::HeroList, RolePp::describe);
+  f.records("EnemyList", &ManagerBattle::EnemyList, RolePp::describe);
+  f.ref("DamText", &ManagerBattle::DamText);
+  f.ref("WinPanel", &ManagerBattle::WinPanel);
+  f.ref("WinCoin", &ManagerBattle::WinCoin);
+  f.ref("WinDia", &ManagerBattle::WinDia);
+  f.ref("WinPropPic", &ManagerBattle::WinPropPic);
+  f.ref("WinPropNum", &ManagerBattle::WinPropNum);
+  f.ref("LosePanel", &ManagerBattle::LosePanel);
+  f.ref("TimeBtnText", &ManagerBattle::TimeBtnText);
+}
+
+// ---- set-up ---------------------------------------------------------------------------------
+
+void ManagerBattle::onCreate() {
+  StaticMes::SoundShow(cue::kBattle);
+  auto pics = StaticMes::LoadHeroImage(1);
+  HeroPics.insert(HeroPics.end(), pics.begin(), pics.end());
+  fillSides();
+  auto& log = engine().log();
+  level_ = battleLevel(StaticMes::InWhichLevel(), log);
+  fighters_ = readFighters(engine().prefs(), log);
+  for (int i = 1; i <= kSideSize; ++i) {
+    HeroInit(i);
+    EnemyInit(i);
+  }
+  sim_.restart();
+  showSpeed();
+}
+
+void ManagerBattle::fillSides() {
+  for (auto* side : {&HeroList, &EnemyList}) {
+    if (side->size() == std::size_t(kSideSize)) continue;
+    engine().log().error("ManagerBattle on \"" + object().path() + "\": " + (side == &HeroList ? "HeroList" : "EnemyList") +
+                         " has " + std::to_string(side->size()) + " entries, the battle needs " +
+                         std::to_string(kSideSize) + " (fix the list in BattleScene.json)");
+    // Binding is finished by now, so resizing cannot leave a reference dangling.
+    side->resize(kSideSize);
+  }
+}
+
+void ManagerBattle::HeroInit(int i) {
+  if (i < 1 || i > kSideSize) return;
+  int hero = fighters_[i - 1];
+  auto& log = engine().log();
+  HeroRecord record = HeroRecord::load(engine().prefs(), hero, log);
+  auto stats = record.stats();
+  if (!stats) {
+    log.error("hero record " + numbered(key::kHero, hero) + " \"" + record.text() +
+              "\" has stats beyond 32 bits; hero " + std::to_string(hero) + " fights with level 1 stats");
+    stats = heroStats(1, 1, 1, 1, 1);
+  }
+  HeroList[i - 1].Init(sim_.HeroList[i - 1], stats->hp, stats->attack, heroPicture(hero - 1));
+}
+
+void ManagerBattle::EnemyInit(int i) {
+  if (i < 1 || i > kSideSize) return;
+  int look = engine().random().range(kHeroCount);
+  EnemyStats stats = enemyStats(level_);
+  EnemyList[i - 1].Init(sim_.EnemyList[i - 1], stats.hp, stats.atk, heroPicture(look));
+}
+
+engine::Picture ManagerBattle::heroPicture(int index) const {
+  return index >= 0 && index < int(HeroPics.size()) ? HeroPics[index] : engine::Picture{};
+}
+
+void ManagerBattle::onEnable() { subscribeButtons<&ManagerBattle::BattleSceneBtn>(this, eventName::kBtnHandler); }
+void ManagerBattle::onDisable() { unsubscribeButtons<&ManagerBattle::BattleSceneBtn>(this, eventName::kBtnHandler); }
+
+// ---- the fight --------------------------------------------------------------------------------
+
+void ManagerBattle::onFixedTick() {
+  BattleSim::Tick t = sim_.step();
+  if (t.acted) showTick(t);
+}
+
+void ManagerBattle::showTick(const BattleSim::Tick& t) {
+  if (t.attacker >= 0) list(t.side)[t.attacker].placeBody(t.body);
+  if (t.strike) {
+    Target = &list(-t.side)[t.strike->target];
+    Target->MeInjured(sim_.side(-t.side)[t.strike->target]);
+    startRoutine(DamTextShow(t.strike->damage));
+  }
+  if (t.over != BattleSim::kRunning) {
+    engine().log().info(t.over == BattleSim::kWon ? "win" : "loss");
+    End();
+  }
+}
+
+engine::Routine ManagerBattle::DamTextShow(std::int32_t Dam) {
+  if (!DamText) co_return;
+  engine::Object& label = DamText->object();
+  DamText->setText("-" + std::to_string(Dam));
+  engine::Vec2 at = Target ? Target->bodyPosition() : engine::Vec2{};
+  label.rect().setWorldPosition({at.x, at.y + kDamageRise});
+  label.rect().setDepth(0);
+  label.setVisible(true);
+  co_await engine::wait(kDamageShowSeconds);
+  label.setVisible(false);
+}
+
+// ---- the end ----------------------------------------------------------------------------------
+
+void ManagerBattle::End() {
+  MusicOfMy::StopAllMusic();
+  if (sim_.IsFightOver == BattleSim::kLost) showLoss();
+  else if (sim_.IsFightOver == BattleSim::kWon) showWin();
+}
+
+void ManagerBattle::showLoss() {
+  StaticMes::TalvoCallSendEvent(ev::kLoseLevel, numbered(ev::val::kLevelPrefix, level_));
+  StaticMes::SoundShow(cue::kLose);
+  show(LosePanel, true);
+}
+
+void ManagerBattle::showWin() {
+  StaticMes::SoundShow(cue::kWin);
+  int draw = engine().random().range(kRewardDraws);
+  WinReward r = payWin(engine().prefs(), engine().log(), level_, draw);
+  setLabel(WinCoin, std::to_string(r.coins));
+  setLabel(WinDia, std::to_string(r.diamonds));
+  if (WinPropPic) WinPropPic->picture = heroPicture(r.item - 1);
+  setLabel(WinPropNum, std::to_string(r.count));
+  show(WinPanel, true);
+  StaticMes::TalvoCallSendEvent(ev::kPassLevel, numbered(ev::val::kLevelPrefix, level_));
+}
+
+// ---- buttons ----------------------------------------------------------------------------------
+
+void ManagerBattle::BattleSceneBtn(engine::Object*, const std::string& buttonName) {
+  static constexpr ButtonAction kActions[] = {
+      {battlebtn::kTimeBtn, &ManagerBattle::switchSpeed},
+      {battlebtn::kGameOver, &ManagerBattle::leave},
+  };
+  for (const auto& a : kActions)
+    if (buttonName == a.name) return (this->*a.run)();
+}
+
+void ManagerBattle::showSpeed() {
+  setLabel(TimeBtnText, engine().timeScale() == kNormalSpeed ? speedlabel::kNormal : speedlabel::kDouble);
+}
+
+void ManagerBattle::switchSpeed() {
+  StaticMes::TalvoCallSendEvent(ev::kChangeBattleSpeed, ev::kOne);
+  StaticMes::SoundShow(cue::kClick);
+  engine().setTimeScale(engine().timeScale() == kNormalSpeed ? kDoubleSpeed : kNormalSpeed);
+  showSpeed();
+}
+
+void ManagerBattle::leave() {
+  MusicOfMy::StopAllEffect();
+  StaticMes::SoundShow(cue::kNormalMusic);
+  StaticMes::SoundShow(cue::kClick);
+  engine().setTimeScale(kNormalSpeed);
+  if (!StaticMes::PingNetAddress()) {
+    engine().loadScene(screen::kStart);
+    return;
+  }
+  StaticMes::TalvoCallSendEvent(ev::kBattleFinished, ev::val::kGoToSceneAdv);
+  engine().loadScene(screen::kAdv);
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+// The widgets of one combatant on the battle screen, a plain record whose references come
+// with the layout. The numbers live in the battle rule's Combatant; RolePp shows them.
+//
+//   Me        the whole figure; hidden at death
+//   MeRTrans  the body: the only part that moves, during the combatant's own attack
+//   HeRTrans  marks the strike position in front of the combatant
+//   HpBar     the hit-point bar; its maximum is the starting HP
+//   Anim      plays the hurt effect on the trigger "Injured"
+//   RolePic   the combatant's picture
+// Home and strike positions are read once, in Init, so the layout must be final by then.
+// Every reference may be missing (a broken layout is reported by the scene loader); the
+// battle then runs with what there is.
+#include <cstdint>
+
+#include "engine/core/Resources.h"
+#include "engine/layout/Fields.h"
+#include "engine/scene/RectTransform.h"
+
+namespace engine {
+class Animator;
+class Image;
+class Object;
+class Slider;
+}  // namespace engine
+
+namespace game {
+
+struct Combatant;
+
+struct RolePp {
+  static constexpr const char* kInjured = "Injured";
+
+  engine::Slider* HpBar = nullptr;
+  engine::Object* HeRTrans = nullptr;
+  engine::Object* MeRTrans = nullptr;
+  engine::Object* Me = nullptr;
+  engine::Animator* Anim = nullptr;
+  engine::Image* RolePic = nullptr;
+
+  static void describe(engine::Fields<RolePp>& f);
+
+  // Sets up `self` alive with hp and atk, at home (the body's world position) and with the
+  // strike position (HeRTrans' world position); shows the figure, a full bar and `pic`.
+  void Init(Combatant& self, std::int32_t hp, std::int32_t atk, const engine::Picture& pic);
+  // Shows one strike taken: the cue "Hit", the trigger "Injured", the bar at `self.Hp`, and
+  // the figure hidden when `self` died.
+  void MeInjured(const Combatant& self);
+  void SetDeath();
+
+  engine::Vec2 bodyPosition() const;
+  void placeBody(engine::Vec2 p);
+};
+
+}  // namespace game

@@ -1,0 +1,113 @@
+// The battle screen driven as a player sees it: the worked battles, the damage number, the
+// speed button, the screen's set-up from damaged slots and records.
+#include <gtest/gtest.h>
+
+#include "game/screens/hub/ManagerUi.h"
+#include "tests/battle/BattleWorld.h"
+
+using battle_test::BattleWorld;
+using battle_test::kEnemies;
+using battle_test::kHeroes;
+
+namespace {
+
+TEST(BattleScreen, Level1WithTheFirstRunHeroesIsWonAfter8StrikesWithTheGivenHitPoints) {
+  BattleWorld w;
+  for (int look : {4, 7, 11}) w.engine.random().pushNext(look);
+  w.engine.random().pushNext(3);  // the reward draw: pieces of hero 4
+  w.fight(1);
+  EXPECT_TRUE(w.errors().empty()) << w.errors().front();
+  EXPECT_EQ(w.picture(kEnemies[0]), "Image/hero/hero_5");
+  EXPECT_EQ(w.picture(kEnemies[1]), "Image/hero/hero_8");
+  EXPECT_EQ(w.picture(kEnemies[2]), "Image/hero/hero_12");
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(w.picture(kHeroes[i]), "Image/hero/hero_" + std::to_string(i + 1));
+    EXPECT_EQ(w.maxHp(kHeroes[i]), "300");
+    EXPECT_EQ(w.maxHp(kEnemies[i]), "250");
+  }
+  std::string heroHome = w.h.property("Canvas/Hero3/Body", "world").value();
+
+  ASSERT_TRUE(w.untilOver());
+  EXPECT_TRUE(w.shown(battle_test::kWinPanel));
+  EXPECT_FALSE(w.shown(battle_test::kLosePanel));
+  EXPECT_EQ(w.strikes(), 8u);
+  EXPECT_EQ(w.hp(kHeroes[0]), "180");
+  EXPECT_EQ(w.hp(kHeroes[1]), "300");
+  EXPECT_EQ(w.hp(kHeroes[2]), "300");
+  for (auto* e : kEnemies) {
+    EXPECT_EQ(w.hp(e), "0");
+    EXPECT_FALSE(w.shown(e));
+  }
+  // The panel came with hero 3 back home, not at its killing blow.
+  auto home = w.h.property("Canvas/Hero3/Body", "world").value();
+  float hx, hy, x, y;
+  std::sscanf(heroHome.c_str(), "%f,%f", &hx, &hy);
+  std::sscanf(home.c_str(), "%f,%f", &x, &y);
+  EXPECT_LT(std::hypot(x - hx, y - hy), 0.1f);
+  EXPECT_TRUE(w.engine.log().has("win"));
+  EXPECT_TRUE(w.sent("Event:Pass_Level", "Level1"));
+}
+
+TEST(BattleScreen, Level2IsLostAfter12StrikesAndTheLossChangesNothingStored) {
+  BattleWorld w;
+  w.fight(2);
+  auto before = w.prefs().entries();
+  EXPECT_EQ(w.maxHp(kEnemies[0]), "1000");
+  ASSERT_TRUE(w.untilOver());
+  EXPECT_TRUE(w.shown(battle_test::kLosePanel));
+  EXPECT_FALSE(w.shown(battle_test::kWinPanel));
+  EXPECT_EQ(w.strikes(), 12u);
+  for (auto* hero : kHeroes) EXPECT_FALSE(w.shown(hero));
+  EXPECT_EQ(w.hp(kEnemies[0]), "0");
+  EXPECT_EQ(w.hp(kEnemies[1]), "800");
+  EXPECT_EQ(w.hp(kEnemies[2]), "1000");
+  EXPECT_TRUE(w.engine.log().has("loss"));
+  EXPECT_TRUE(w.sent("Event:Lose_Level", "Level2"));
+  EXPECT_FALSE(w.sent("Event:Pass_Level", "Level2"));
+  auto after = w.prefs().entries();
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    EXPECT_EQ(after[i].key, before[i].key);
+    EXPECT_EQ(after[i].value, before[i].value) << after[i].key;
+  }
+}
+
+TEST(BattleScreen, TheBattleScreenDoesNotLoadTheHubOverlay) {
+  BattleWorld w;
+  w.fight(1);
+  for (auto& s : w.engine.loadedScenes()) EXPECT_NE(s->name(), "UiScene");
+  EXPECT_EQ(w.engine.findComponent<game::ManagerUi>(), nullptr);
+}
+
+TEST(BattleScreen, TheSpeedButtonDoublesTheTicksAndTheDamageNumberAndSwitchesBack) {
+  BattleWorld w;
+  w.fight(1);
+  EXPECT_EQ(w.text(battle_test::kTimeLabel), "\u00d71");
+  w.tap(battle_test::kTimeBtn);
+  EXPECT_EQ(w.text(battle_test::kTimeLabel), "\u00d72");
+  EXPECT_EQ(w.engine.timeScale(), 2.0f);
+  auto ticks = w.engine.tickCount();
+  w.h.waitReal(1.0);
+  EXPECT_NEAR(double(w.engine.tickCount() - ticks), 100.0, 1.0);
+
+  // The first damage number stays 0.7 s of game time: 0.35 s of real time.
+  while (!w.shown(battle_test::kDamText)) w.h.frames(1, 0.001);
+  double shownAt = w.engine.realTime();
+  while (w.shown(battle_test::kDamText)) w.h.frames(1, 0.001);
+  EXPECT_NEAR(w.engine.realTime() - shownAt, 0.35, 0.002);
+
+  w.tap(battle_test::kTimeBtn);
+  EXPECT_EQ(w.text(battle_test::kTimeLabel), "\u00d71");
+  EXPECT_EQ(w.engine.timeScale(), 1.0f);
+  auto events = w.events();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "Change_Battle_Speed=1"), 2);
+}
+
+TEST(BattleScreen, TheSpeedLabelShowsTheScaleInForceWhenTheScreenOpens) {
+  BattleWorld w;
+  w.engine.setTimeScale(2);
+  w.fight(1);
+  EXPECT_EQ(w.text(battle_test::kTimeLabel), "\u00d72");
+}
+
+}  // namespace
