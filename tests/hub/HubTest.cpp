@@ -51,7 +51,8 @@ TEST(Hub, TheButtonOfTheScreenUnderneathStandsHigher) {
 
 TEST(Hub, OverAnyOtherScreenEveryButtonStaysAt150) {
   HubWorld w;
-  w.open("UiScene");
+  w.open(testing_support::kOtherScreen);
+  ASSERT_NE(w.hub(), nullptr);
   for (int b = 0; b < 5; ++b) EXPECT_EQ(w.pos(p::kNav + kNavButtons[b]), std::string(kNavX[b]) + ",150");
 }
 
@@ -213,9 +214,9 @@ TEST(SoundSwitches, TheSwitchesAreIndependentAndSurviveAScreenChange) {
 }
 
 TEST(SoundSwitches, AStoredMuteIsShownBeforeTheAudioManagerStarts) {
-  testing_support::GameWorld w;  // no start screen, no audio manager yet
+  HubWorld w(false);  // no start screen, no audio manager yet
   w.prefs().setInt("music_mute", 1);
-  w.open("UiScene");
+  w.open("AdvScene");
   EXPECT_EQ(w.text(p::kMusicLabel), "Music Off");
   w.tap(p::kMusic);
   EXPECT_EQ(w.text(p::kMusicLabel), "Music On");

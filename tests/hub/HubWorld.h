@@ -1,7 +1,8 @@
 #pragma once
 // A game world with the hub overlay over stand-ins of the main screens. Each stand-in is an
 // empty screen with an event hub that loads "UiScene" when created, as every main screen
-// but the battle does, so these tests depend only on the overlay itself.
+// but the battle does, so these tests depend only on the overlay itself. "OtherScreen" is
+// a screen the navigation does not know.
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -18,6 +19,7 @@ class LoadsHub : public engine::Component {
 };
 
 inline const char* const kMainScreens[] = {"TrainScene", "WildScene", "AdvScene", "HeroScene", "BagScene"};
+inline constexpr const char* kOtherScreen = "OtherScreen";
 
 namespace hubpath {
 inline const std::string kName = "UiCanvas/TopBar/PlayerName";
@@ -42,15 +44,17 @@ inline std::string diaTier(int k) { return kDiaShop + "/DiaTier" + std::to_strin
 }  // namespace hubpath
 
 struct HubWorld : GameWorld {
-  HubWorld() {
-    for (const char* name : kMainScreens)
-      engine.registerScene(name, [](engine::Scene& s) {
-        auto& root = s.createRoot("Screen");
-        root.add<game::EEEvent>();
-        root.add<LoadsHub>();
-        return true;
-      });
-    game::MusicOfMy::Init();  // the start screen does this in a real run
+  // `startAudio`: start the audio manager first, as the start screen does in a real run.
+  explicit HubWorld(bool startAudio = true) {
+    auto standIn = [](engine::Scene& s) {
+      auto& root = s.createRoot("Screen");
+      root.add<game::EEEvent>();
+      root.add<LoadsHub>();
+      return true;
+    };
+    for (const char* name : kMainScreens) engine.registerScene(name, standIn);
+    engine.registerScene(kOtherScreen, standIn);
+    if (startAudio) game::MusicOfMy::Init();
     prefs().setString("myName", "Harry");
     prefs().setInt("Coin", 1000);
     prefs().setInt("Diamond", 0);
