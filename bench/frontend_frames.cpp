@@ -1,10 +1,14 @@
 // Drawing cost of a game screen at 1280x720 with the software renderer, offscreen.
-//   frontend_frames [--scene NAME] [--frames N] [--mode full|idle]
+//   frontend_frames [--scene NAME] [--frames N] [--mode full|idle|floor]
 // Loads the screen as the game does, runs it for a second, then N times: one game frame
-// and either a full redraw (full: collect the display list and paint every command) or
-// what the window does on an unchanged screen (idle: collect and compare, no paint).
+// and either a full redraw (full: collect the display list and paint every command), what
+// the window does on an unchanged screen (idle: collect and compare, no paint), or the
+// floor of any full redraw (floor: one SDL blit of the screen's background picture).
 // Prints the CPU time of the loop per frame; bench/frontend.sh also times the whole process
 // for N and for 0 frames and takes the difference, so start-up is not counted.
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -58,9 +62,29 @@ int main(int argc, char** argv) {
   canvas->render(eng);  // loads the textures, as the first frame of a window does
   engine::DisplayList shown = engine::SceneCollector::collect(eng);
   std::size_t commands = shown.commands.size(), painted = 0;
+  SDL_Surface* background = nullptr;
+  if (mode == "floor") {
+    for (auto& c : shown.commands)
+      if (auto* p = std::get_if<engine::PictureCommand>(&c)) {
+        if (SDL_Surface* loaded = IMG_Load(p->file.c_str())) {
+          background = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+          SDL_FreeSurface(loaded);
+        }
+        break;
+      }
+    if (!background) {
+      std::fprintf(stderr, "frontend_frames: %s has no background picture for the floor\n", scene.c_str());
+      return 1;
+    }
+  }
   double start = cpuSeconds();
   for (int i = 0; i < frames; ++i) {
     eng.frame(engine::Harness::kFrame);
+    if (background) {
+      SDL_BlitSurface(background, nullptr, canvas->surface(), nullptr);
+      ++painted;
+      continue;
+    }
     engine::DisplayList list = engine::SceneCollector::collect(eng);
     if (mode == "full" || list != shown) {
       canvas->paint(list);
@@ -69,6 +93,7 @@ int main(int argc, char** argv) {
     shown = std::move(list);
   }
   double spent = cpuSeconds() - start;
+  if (background) SDL_FreeSurface(background);
   std::printf("%s %s: %d frames, %zu commands, %zu painted, %.3f ms CPU per frame\n", scene.c_str(), mode.c_str(),
               frames, commands, painted, frames ? spent * 1000 / frames : 0.0);
   return 0;

@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 constexpr int kFirstChannels = 16;
-}
+}  // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open(Log& log, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -36,8 +36,8 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open(Log& log, std::string& 
 
 MixerAudioDevice::~MixerAudioDevice() {
   Mix_HaltChannel(-1);
-  for (auto& [file, chunk] : chunks_)
-    if (chunk) Mix_FreeChunk(chunk);
+  for (auto& [file, load] : loads_)
+    if (Mix_Chunk* chunk = load.result.get().chunk) Mix_FreeChunk(chunk);
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -50,21 +50,43 @@ const MixerAudioDevice::Slot* MixerAudioDevice::at(Channel ch) const {
   return ch >= 0 && ch < int(slots_.size()) && slots_[ch].open ? &slots_[ch] : nullptr;
 }
 
-Mix_Chunk* MixerAudioDevice::load(const AudioClip& clip, double& seconds) {
-  seconds = 0;
-  if (clip.file.empty()) return nullptr;
+MixerAudioDevice::Load* MixerAudioDevice::startLoad(const AudioClip& clip) {
+  std::error_code ec;
+  if (clip.file.empty() || !std::filesystem::is_regular_file(clip.file, ec)) return nullptr;
   std::string file = clip.file.string();
-  auto it = chunks_.find(file);
-  if (it == chunks_.end()) {
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk)
-      log_.error("audio: cannot load " + file + ": " + Mix_GetError() + " (the clip plays silently)");
-    it = chunks_.emplace(file, chunk).first;
+  auto it = loads_.find(file);
+  if (it == loads_.end()) {
+    // Mix_LoadWAV reads the mixer's format, fixed since the device opened, and keeps its
+    // error text per thread: safe on a worker.
+    auto result = std::async(std::launch::async, [file] {
+      Loaded l;
+      l.chunk = Mix_LoadWAV(file.c_str());
+      if (!l.chunk) l.error = file + ": " + Mix_GetError();
+      return l;
+    });
+    it = loads_.emplace(file, Load{result.share(), false}).first;
   }
-  Mix_Chunk* chunk = it->second;
+  return &it->second;
+}
+
+bool MixerAudioDevice::resolve(Slot& s) const {
+  if (s.chunk) return true;
+  if (!s.load) return false;
+  if (s.load->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  const Loaded& l = s.load->result.get();
+  if (!l.chunk) {
+    if (!s.load->reported) {
+      s.load->reported = true;
+      log_.error("audio: cannot load " + l.error + " (the clip plays silently)");
+    }
+    s.load = nullptr;
+    s.waiting = false;
+    return false;
+  }
+  s.chunk = l.chunk;
   int bytesPerSecond = frequency_ * outChannels_ * bytesPerSample_;
-  if (chunk && bytesPerSecond > 0) seconds = double(chunk->alen) / bytesPerSecond;
-  return chunk;
+  if (bytesPerSecond > 0) s.length = double(l.chunk->alen) / bytesPerSecond;
+  return true;
 }
 
 AudioDevice::Channel MixerAudioDevice::open(const AudioClip& clip) {
@@ -75,7 +97,8 @@ AudioDevice::Channel MixerAudioDevice::open(const AudioClip& clip) {
   Slot& s = slots_[ch];
   s = Slot{};
   s.open = true;
-  s.chunk = load(clip, s.length);
+  s.length = clip.seconds;
+  s.load = startLoad(clip);
   Mix_HaltChannel(ch);
   applyVolume(ch);
   return ch;
@@ -94,6 +117,14 @@ void MixerAudioDevice::applyVolume(Channel ch) const {
   Mix_Volume(ch, s->mute ? 0 : int(std::lround(std::clamp(s->volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
+void MixerAudioDevice::startSound(Channel ch, Slot& s) const {
+  s.waiting = false;
+  s.start = Clock::now();
+  applyVolume(ch);
+  if (Mix_PlayChannel(ch, s.chunk, s.loop ? -1 : 0) < 0)
+    log_.warn(std::string("audio: cannot play on channel ") + std::to_string(ch) + ": " + Mix_GetError());
+}
+
 void MixerAudioDevice::play(Channel ch, bool loop) {
   Slot* s = at(ch);
   if (!s) return;
@@ -101,16 +132,22 @@ void MixerAudioDevice::play(Channel ch, bool loop) {
   s->started = true;
   s->start = Clock::now();
   s->stoppedAt = -1;
-  if (!s->chunk) return;
-  applyVolume(ch);
-  if (Mix_PlayChannel(ch, s->chunk, loop ? -1 : 0) < 0)
-    log_.warn(std::string("audio: cannot play on channel ") + std::to_string(ch) + ": " + Mix_GetError());
+  if (resolve(*s)) startSound(ch, *s);
+  else s->waiting = s->load != nullptr;
+}
+
+void MixerAudioDevice::advance(double) {
+  for (Channel ch = 0; ch < int(slots_.size()); ++ch) {
+    Slot& s = slots_[ch];
+    if (s.open && s.waiting && resolve(s)) startSound(ch, s);
+  }
 }
 
 void MixerAudioDevice::stop(Channel ch) {
   Slot* s = at(ch);
   if (!s) return;
   if (s->started && s->stoppedAt < 0) s->stoppedAt = position(ch);
+  s->waiting = false;
   Mix_HaltChannel(ch);
 }
 
@@ -129,16 +166,23 @@ void MixerAudioDevice::setMute(Channel ch, bool mute) {
 }
 
 bool MixerAudioDevice::isPlaying(Channel ch) const {
-  const Slot* s = at(ch);
-  return s && s->chunk && s->started && Mix_Playing(ch) != 0;
+  if (ch < 0 || ch >= int(slots_.size()) || !slots_[ch].open) return false;
+  Slot& s = slots_[ch];
+  if (s.waiting) {
+    if (!resolve(s)) return s.waiting;
+    startSound(ch, s);
+    return true;
+  }
+  return s.chunk && s.started && Mix_Playing(ch) != 0;
 }
 
 double MixerAudioDevice::position(Channel ch) const {
   const Slot* s = at(ch);
   if (!s || !s->started || s->length <= 0) return 0;
   if (s->stoppedAt >= 0) return s->stoppedAt;
+  if (s->waiting || !s->chunk) return 0;
   // The mixer works a buffer ahead of the clock: when it has finished, the clip is over.
-  if (!s->loop && s->chunk && Mix_Playing(ch) == 0) return s->length;
+  if (!s->loop && Mix_Playing(ch) == 0) return s->length;
   double t = std::chrono::duration<double>(Clock::now() - s->start).count();
   if (s->loop) return std::fmod(t, s->length);
   return std::min(t, s->length);

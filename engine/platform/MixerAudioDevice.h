@@ -7,9 +7,13 @@
 // so it turns false by itself at the end of a clip played once; mute sets the mixer
 // volume to 0 and lets the clip run on, so unmuting resumes where the clip is by then;
 // advance() has nothing to do. position() is measured on a steady clock from play().
-// Clips are loaded once per file (WAV; OGG where SDL2_mixer has it). A clip that cannot be
-// loaded is logged once and plays silently, never reporting playing.
+// Clips are loaded once per file (WAV; OGG where SDL2_mixer has it), on a worker thread from
+// the moment a channel is opened for them, so that a long piece of music does not hold up
+// the first frame. play() on a clip still loading counts as playing and starts the sound
+// as soon as it is loaded (advance() or any query notices). A clip that cannot be loaded is
+// logged once and plays silently, never reporting playing; so is one whose file is missing.
 #include <chrono>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,24 +42,37 @@ class MixerAudioDevice : public AudioDevice {
   void setMute(Channel ch, bool mute) override;
   bool isPlaying(Channel ch) const override;
   double position(Channel ch) const override;
-  void advance(double) override {}
+  void advance(double) override;
 
   int mixerChannels() const { return allocated_; }
 
  private:
   using Clock = std::chrono::steady_clock;
+  struct Loaded {
+    Mix_Chunk* chunk = nullptr;
+    std::string error;
+  };
+  struct Load {
+    std::shared_future<Loaded> result;
+    bool reported = false;
+  };
   struct Slot {
     bool open = false;
-    Mix_Chunk* chunk = nullptr;
+    Load* load = nullptr;       // null: nothing to play
+    Mix_Chunk* chunk = nullptr; // once loaded
     double length = 0;
     float volume = 1;
     bool mute = false, loop = false, started = false;
+    bool waiting = false;       // play() came before the clip was loaded
     Clock::time_point start{};
-    double stoppedAt = -1;  // position when stopped; -1 while it runs
+    double stoppedAt = -1;      // position when stopped; -1 while it runs
   };
 
   explicit MixerAudioDevice(Log& log) : log_(log) {}
-  Mix_Chunk* load(const AudioClip& clip, double& seconds);
+  Load* startLoad(const AudioClip& clip);
+  // Picks up a finished load; true when the slot has its chunk.
+  bool resolve(Slot& s) const;
+  void startSound(Channel ch, Slot& s) const;
   void applyVolume(Channel ch) const;
   Slot* at(Channel ch);
   const Slot* at(Channel ch) const;
@@ -63,8 +80,9 @@ class MixerAudioDevice : public AudioDevice {
   Log& log_;
   int allocated_ = 0;
   int frequency_ = 0, outChannels_ = 0, bytesPerSample_ = 0;
-  std::vector<Slot> slots_;
-  std::map<std::string, Mix_Chunk*> chunks_;  // null: failed, not retried
+  // Queries are const but may pick up a finished load and start a waiting sound.
+  mutable std::vector<Slot> slots_;
+  std::map<std::string, Load> loads_;  // by file; a failed load is not retried
 };
 
 }  // namespace engine
