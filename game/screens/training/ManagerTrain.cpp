@@ -21,6 +21,9 @@ namespace game {
 namespace {
 
 constexpr const char* kWho = "TrainScene: ";
+// The methods called by name through the scheduler.
+constexpr const char* kCountDown = "CountDown";
+constexpr const char* kUpdatePlayerPw = "UpdatePlayerPw";
 
 void show(engine::Object* o, bool visible) {
   if (o) o->setVisible(visible);
@@ -48,8 +51,8 @@ int courseNumberOf(const std::string& objectName) {
 }  // namespace
 
 ManagerTrain::ManagerTrain() {
-  method("CountDown", [this](const std::string&) { CountDown(); });
-  method("UpdatePlayerPw", [this](const std::string&) { UpdatePlayerPw(); });
+  method(kCountDown, [this](const std::string&) { CountDown(); });
+  method(kUpdatePlayerPw, [this](const std::string&) { UpdatePlayerPw(); });
 }
 
 void ManagerTrain::describe(engine::Fields<ManagerTrain>& f) {
@@ -155,7 +158,7 @@ void ManagerTrain::ChooseRoad(engine::Object* obj) {
   if (GameSitu != kWaitingForRoad) return;
   const bool left = obj && obj->name().starts_with(train::kLeftPrefix);
   startRoutine(ShowArrow(left));
-  invoke("UpdatePlayerPw", kPowerDisplayDelay);
+  invoke(kUpdatePlayerPw, kPowerDisplayDelay);
   const train::ModifierResult r = Run.choose(left ? train::Road::Left : train::Road::Right);
   if (!r.fault.empty()) engine().log().warn(std::string(kWho) + r.fault);
   show(RoadChooseBtnRoot, false);
@@ -193,8 +196,8 @@ void ManagerTrain::GameStart() {
   Seconds = kCountdownFrom;
   show(PausePanel, true);
   // A countdown still running (a second start within it) would otherwise tick twice a second.
-  cancelInvoke("CountDown");
-  invokeRepeating("CountDown", 0, 1);
+  cancelInvoke(kCountDown);
+  invokeRepeating(kCountDown, 0, 1);
 }
 
 void ManagerTrain::CountDown() {
@@ -206,7 +209,7 @@ void ManagerTrain::CountDown() {
     StaticMes::SoundShow(cue::kBattleStart);
     setText(PauseCdText, train::text::kGameStart);
   } else if (Seconds > -1.9f) {
-    cancelInvoke("CountDown");
+    cancelInvoke(kCountDown);
     show(PausePanel, false);
     GameSitu = kVideoRunning;
     if (MyVideo) {
