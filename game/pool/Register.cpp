@@ -1,6 +1,7 @@
+#include "engine/layout/ComponentRegistry.h"
 #include "game/core/Registration.h"
+#include "game/pool/Pools.h"
 
 namespace game {
-// The pool's component type is added here with the pool.
-void registerPool(engine::ComponentRegistry&) {}
+void registerPool(engine::ComponentRegistry& r) { r.add<Pools>("Pools", nullptr); }
 }  // namespace game
