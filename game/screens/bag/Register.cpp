@@ -1,6 +1,7 @@
+#include "engine/layout/ComponentRegistry.h"
 #include "game/core/Registration.h"
+#include "game/screens/bag/ManagerBag.h"
 
 namespace game {
-// The screen's component types are added here with the screen.
-void registerBagScreen(engine::ComponentRegistry&) {}
+void registerBagScreen(engine::ComponentRegistry& r) { r.add<ManagerBag>("ManagerBag", ManagerBag::describe); }
 }  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+// One item slot of the bag screen: a plain record of widget references, bound from the
+// scene file (an entry of ManagerBag's "Boxs").
+#include "engine/layout/Fields.h"
+
+namespace engine {
+class Button;
+class Image;
+class Object;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+struct BoxsContent {
+  engine::Button* BoxsBtn = nullptr;
+  engine::Object* Icons = nullptr;       // holds the picture; shown while the slot is open
+  engine::Image* IconSprite = nullptr;
+  engine::Object* Nums = nullptr;        // holds the count; shown while the slot is open
+  engine::Text* NumsText = nullptr;
+
+  static void describe(engine::Fields<BoxsContent>& f);
+
+  // Makes the slot pressable and shows its picture and count, or none of them. Missing
+  // references are skipped.
+  void initBox(bool TF);
+};
+
+}  // namespace game
