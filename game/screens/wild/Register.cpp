@@ -1,6 +1,7 @@
+#include "engine/layout/ComponentRegistry.h"
 #include "game/core/Registration.h"
+#include "game/screens/wild/ManagerWild.h"
 
 namespace game {
-// The screen's component types are added here with the screen.
-void registerWildScreen(engine::ComponentRegistry&) {}
+void registerWildScreen(engine::ComponentRegistry& r) { r.add<ManagerWild>("ManagerWild", ManagerWild::describe); }
 }  // namespace game
