@@ -4,9 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#if __has_include("engine/media/VideoPlayer.h")
 #include "engine/media/VideoPlayer.h"
-#endif
 #include "engine/ui/UiInput.h"
 #include "engine/ui/Utf8.h"
 #include "engine/ui/Widgets.h"
@@ -58,11 +56,7 @@ std::string dots(const std::string& text) {
 // The current picture of a video player, or null. Asking for it starts the player's
 // decoding of pictures, which changes nothing the game can observe (see VideoPlayer.h).
 const VideoFrame* videoFrameOf(Component& c) {
-#if __has_include("engine/media/VideoPlayer.h")
   if (auto* v = dynamic_cast<VideoPlayer*>(&c); v && v->hasClip()) return v->currentFrame();
-#else
-  (void)c;
-#endif
   return nullptr;
 }
 
