@@ -134,6 +134,10 @@ std::optional<std::string> Harness::property(const std::string& path, const std:
   if (name == "active") return b(o->active());
   if (name == "pos") return formatNumber(o->rect().anchoredPosition().x) + "," + formatNumber(o->rect().anchoredPosition().y);
   if (name == "world") return formatNumber(o->rect().worldPosition().x) + "," + formatNumber(o->rect().worldPosition().y);
+  if (name == "center") {
+    Rect r = o->rect().worldRect();
+    return formatNumber(r.x + r.w / 2) + "," + formatNumber(r.y + r.h / 2);
+  }
   if (name == "interactable") {
     if (auto* btn = o->get<Button>()) return b(btn->interactable);
     if (auto* f = o->get<InputField>()) return b(f->interactable);
@@ -164,7 +168,7 @@ std::string Harness::describe(const std::string& path) const {
   Object* o = find(path);
   if (!o) return path + ": (no such object)";
   std::string out = o->path() + ":";
-  for (const char* p : {"visible", "active", "interactable", "text", "picture", "color", "value", "max", "pos"})
+  for (const char* p : {"visible", "active", "interactable", "text", "picture", "color", "value", "max", "pos", "center"})
     if (auto v = property(path, p)) out += std::string(" ") + p + "=" + (std::string(p) == "text" ? "\"" + *v + "\"" : *v);
   return out;
 }

@@ -40,7 +40,9 @@ class Harness {
 
   // What a player or the host would read off an object; nullopt when the object or the
   // property does not exist. Properties: visible (own flag), active, interactable, text,
-  // picture, color, value, max, pos (anchored "x,y"), world ("x,y"), exists.
+  // picture, color, value, max, pos (anchored "x,y"), world ("x,y"), center (the middle of
+  // the object's rectangle in canvas space, "x,y": where `tap` presses, and what a driver of
+  // a real window turns into a pointer position), exists.
   std::optional<std::string> property(const std::string& path, const std::string& name) const;
   // One line with every property the object has.
   std::string describe(const std::string& path) const;
