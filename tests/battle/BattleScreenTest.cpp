@@ -46,6 +46,12 @@ TEST(BattleScreen, Level1WithTheFirstRunHeroesIsWonAfter8StrikesWithTheGivenHitP
   EXPECT_LT(std::hypot(x - hx, y - hy), 0.1f);
   EXPECT_TRUE(w.engine.log().has("win"));
   EXPECT_TRUE(w.sent("Event:Pass_Level", "Level1"));
+  // Strikes 1.6 s apart: each number was back in the pool before the next, so one copy
+  // served all eight.
+  int copies = 0;
+  w.engine.forEachObject([&](engine::Object& o) { copies += o.name().rfind("DamText", 0) == 0 && o.name() != "DamText"; },
+                         false);
+  EXPECT_EQ(copies, 1);
 }
 
 TEST(BattleScreen, Level2IsLostAfter12StrikesAndTheLossChangesNothingStored) {
@@ -91,9 +97,9 @@ TEST(BattleScreen, TheSpeedButtonDoublesTheTicksAndTheDamageNumberAndSwitchesBac
   EXPECT_NEAR(double(w.engine.tickCount() - ticks), 100.0, 1.0);
 
   // The first damage number stays 0.7 s of game time: 0.35 s of real time.
-  while (!w.shown(battle_test::kDamText)) w.h.frames(1, 0.001);
+  while (w.damageNumbers().empty()) w.h.frames(1, 0.001);
   double shownAt = w.engine.realTime();
-  while (w.shown(battle_test::kDamText)) w.h.frames(1, 0.001);
+  while (!w.damageNumbers().empty()) w.h.frames(1, 0.001);
   EXPECT_NEAR(w.engine.realTime() - shownAt, 0.35, 0.002);
 
   w.tap(battle_test::kTimeBtn);

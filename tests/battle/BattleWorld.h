@@ -19,7 +19,7 @@ inline constexpr const char* kWinGameOver = "Canvas/WinPanel/Box/GameOverBtn";
 inline constexpr const char* kLoseGameOver = "Canvas/LosePanel/Box/GameOverBtn";
 inline constexpr const char* kTimeBtn = "Canvas/TopBar/TimeBtn";
 inline constexpr const char* kTimeLabel = "Canvas/TopBar/TimeBtn/Label";
-inline constexpr const char* kDamText = "Canvas/DamText";
+inline constexpr const char* kDamText = "Canvas/Numbers/DamText";
 
 struct BattleWorld : testing_support::GameWorld {
   BattleWorld() { game::writeFirstRunProfile(); }
@@ -48,6 +48,17 @@ struct BattleWorld : testing_support::GameWorld {
   std::string hp(const std::string& figure) { return h.property(figure + "/HpBar", "value").value_or("?"); }
   std::string maxHp(const std::string& figure) { return h.property(figure + "/HpBar", "max").value_or("?"); }
   std::string picture(const std::string& figure) { return h.property(figure + "/Body", "picture").value_or("?"); }
+  // The damage numbers on screen, in drawing order: the label at `label` and the copies of
+  // it that the pool handed out beside it (named after it).
+  std::vector<std::string> damageNumbers(const std::string& label = kDamText) {
+    std::vector<std::string> out;
+    engine::Object* shared = h.find(label);
+    if (!shared || !shared->parent()) return out;
+    for (auto& o : shared->parent()->children())
+      if (o->active() && o->name().rfind(shared->name(), 0) == 0)
+        if (auto* t = o->get<engine::Text>()) out.push_back(t->text());
+    return out;
+  }
   std::vector<std::string> errors() {
     std::vector<std::string> out;
     for (auto& l : engine.log().lines())

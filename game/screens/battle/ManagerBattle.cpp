@@ -9,6 +9,7 @@
 #include "game/core/EEEvent.h"
 #include "game/core/Keys.h"
 #include "game/core/StaticMes.h"
+#include "game/pool/Pools.h"
 #include "game/screens/battle/BattleLevel.h"
 #include "game/screens/battle/BattleRewards.h"
 #include "game/screens/battle/FighterSlots.h"
@@ -44,6 +45,7 @@ void ManagerBattle::describe(engine::Fields<ManagerBattle>& f) {
   f.ref("WinPropNum", &ManagerBattle::WinPropNum);
   f.ref("LosePanel", &ManagerBattle::LosePanel);
   f.ref("TimeBtnText", &ManagerBattle::TimeBtnText);
+  f.ref("DamPool", &ManagerBattle::DamPool);
 }
 
 // ---- set-up ---------------------------------------------------------------------------------
@@ -125,14 +127,22 @@ void ManagerBattle::showTick(const BattleSim::Tick& t) {
 
 engine::Routine ManagerBattle::DamTextShow(std::int32_t Dam) {
   if (!DamText) co_return;
-  engine::Object& label = DamText->object();
-  DamText->setText("-" + std::to_string(Dam));
+  engine::Object& shared = DamText->object();
   engine::Vec2 at = Target ? Target->bodyPosition() : engine::Vec2{};
-  label.rect().setWorldPosition({at.x, at.y + kDamageRise});
-  label.rect().setDepth(0);
-  label.setVisible(true);
+  engine::Vec2 spot{at.x, at.y + kDamageRise};
+  engine::Object* label =
+      DamPool ? DamPool->RequestCacheGameObejct(&shared, shared.parent(), {0, 0, 0, 1}, {spot.x, spot.y, 0}) : nullptr;
+  bool pooled = label != nullptr;
+  if (!pooled) {
+    label = &shared;
+    label->rect().setWorldPosition(spot);
+    label->rect().setDepth(0);
+  }
+  if (auto* text = label->get<engine::Text>()) text->setText("-" + std::to_string(Dam));
+  label->setVisible(true);
   co_await engine::wait(kDamageShowSeconds);
-  label.setVisible(false);
+  if (pooled) DamPool->ReturnCacheGameObejct(label);
+  else label->setVisible(false);
 }
 
 // ---- the end ----------------------------------------------------------------------------------

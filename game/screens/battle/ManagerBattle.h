@@ -34,6 +34,8 @@ class Text;
 
 namespace game {
 
+class Pools;
+
 namespace battlebtn {
 inline constexpr const char* kTimeBtn = "TimeBtn";
 inline constexpr const char* kGameOver = "GameOver";
@@ -65,6 +67,8 @@ class ManagerBattle : public engine::Component {
   engine::Text* WinPropNum = nullptr;
   engine::Object* LosePanel = nullptr;
   engine::Text* TimeBtnText = nullptr;
+  // Optional: the pool that hands out copies of DamText, one per strike.
+  Pools* DamPool = nullptr;
   // The extended sprite set (hero n at n - 1, coin box 12, diamond box 13), filled when created.
   std::vector<engine::Picture> HeroPics;
   // The combatant struck last (the damage number stands over it).
@@ -72,9 +76,11 @@ class ManagerBattle : public engine::Component {
 
   void HeroInit(int i);
   void EnemyInit(int i);
-  // Shows "-Dam" 60 units over the struck body for 0.7 s of game time. Each strike starts its
-  // own display on the one shared label, so the end of an earlier display hides the number
-  // even when a later strike has shown it again.
+  // Shows "-Dam" 60 units over the struck body for 0.7 s of game time. With DamPool each
+  // strike gets its own copy of DamText from the pool (returned when its time is up), so
+  // numbers of strikes less than 0.7 s apart stand side by side for their full time. Without
+  // a pool every strike shows the one DamText, and the end of an earlier display hides the
+  // number even when a later strike has shown it again.
   engine::Routine DamTextShow(std::int32_t Dam);
   // The battle end: stops the music; a loss sends "Event:Lose_Level", plays "Lose" and shows
   // the lose panel; a win plays "Win", pays the rewards into the store (BattleRewards), fills
