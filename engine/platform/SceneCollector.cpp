@@ -147,6 +147,7 @@ class Collector {
     TextCommand t;
     t.box = inset(box, SceneCollector::kFieldPadding * effect.scale);
     t.owner = o.instanceId();
+    t.slot = 1;  // apart from a label on the same object
     t.fontSize = field.fontSize * effect.scale;
     t.halign = HAlign::Left;
     t.wrap = false;

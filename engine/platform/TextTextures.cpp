@@ -41,8 +41,11 @@ bool TextTextures::matches(const Entry& e, const TextCommand& cmd, int pixels, i
 }
 
 const TextTextures::Entry* TextTextures::get(const TextCommand& cmd, float scale) {
-  int pixels = int(std::lround(cmd.fontSize * scale));
-  int wrapWidth = cmd.wrap ? int(std::lround(cmd.box.w * scale)) : 0;
+  // Sizes beyond any screen's height are clamped rather than given to the rasteriser.
+  float wanted = cmd.fontSize * scale;
+  int pixels = std::isfinite(wanted) ? int(std::lround(std::clamp(wanted, 1.0f, float(kMaxPixels)))) : 1;
+  float width = cmd.box.w * scale;
+  int wrapWidth = cmd.wrap && std::isfinite(width) ? int(std::lround(std::clamp(width, 0.0f, 16384.0f))) : 0;
   Entry& e = entries_[{cmd.owner, cmd.slot}];
   e.lastUsed = frame_;
   if (!e.made || !matches(e, cmd, pixels, wrapWidth)) {

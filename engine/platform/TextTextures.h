@@ -24,6 +24,7 @@ class FontLibrary;
 class TextTextures {
  public:
   static constexpr std::uint64_t kKeepFrames = 600;
+  static constexpr int kMaxPixels = 400;  // largest font size rendered, in pixels
 
   struct Entry {
     // The key.

@@ -166,6 +166,8 @@ const Case kCases[] = {
 class AudioDevices : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(AudioDevices, BehaveAlike) {
+  // SDL's silent driver, which still plays in real time.
+  testsupport::EnvVar driver("SDL_AUDIODRIVER", "dummy");
   testsupport::TempFolder temp;
   auto file = writeWav(temp.path, kClipSeconds);
   AudioClip clip{"MyS/tone", file, engine::wavSeconds(file)};
@@ -189,6 +191,7 @@ TEST_P(AudioDevices, BehaveAlike) {
 INSTANTIATE_TEST_SUITE_P(HeadlessAndMixer, AudioDevices, ::testing::Values("headless", "mixer"));
 
 TEST(MixerAudio, UseMixerAudioInstallsTheDeviceOrLeavesTheHeadlessOne) {
+  testsupport::EnvVar driver("SDL_AUDIODRIVER", "dummy");
   engine::Engine eng(engine::EngineConfig{{}, 1, false});
   bool installed = engine::useMixerAudio(eng);
   bool isMixer = dynamic_cast<engine::MixerAudioDevice*>(&eng.audio()) != nullptr;

@@ -150,3 +150,38 @@ TEST(Screenshot, AMissingPictureFileIsLoggedAndDrawnAsItsColour) {
   ASSERT_EQ(lines.size(), 1u) << "logged once, not every frame";
   EXPECT_NE(lines[0].text.find("not-there.png"), std::string::npos) << lines[0].text;
 }
+
+TEST(Screenshot, OddValuesInTheTreeAreDrawnAsWellAsTheyCanWithoutHarm) {
+  DemoWorld w;
+  auto* rich = w.get<engine::Text>("Canvas/Rich");
+  auto* field = w.get<engine::InputField>("Canvas/Field");
+  auto* image = w.get<engine::Image>("Canvas/Off");
+  auto* bar = w.get<engine::Slider>("Canvas/Bar");
+  auto& label = *w.h.find("Canvas/OkBtn/Label");
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+  } cases[] = {
+      {"broken UTF-8 and control characters", [&] { rich->setText("ok \xff\xfe\x01 <color=#zz>x</color> \xe4\xbd"); }},
+      {"a huge font", [&] { rich->fontSize = 1e9f; }},
+      {"a negative font", [&] { rich->fontSize = -5; }},
+      {"a not-a-number font", [&] { rich->fontSize = std::nanf(""); }},
+      {"a very long unbroken line", [&] { rich->setText(std::string(5000, 'W')); }},
+      {"no room at all", [&] { label.rect().setSize({0, 0}); }},
+      {"a negative size", [&] { label.rect().setSize({-50, -20}); }},
+      {"colours out of range", [&] { image->color = {7, -3, 0.5f, 2}; }},
+      {"a radius larger than the shape", [&] { image->cornerRadius = 1e6f; }},
+      {"a slider without a range", [&] { bar->setMaxValue(-1); }},
+      {"a field typed full of emoji", [&] { field->setText("\xf0\x9f\x98\x80\xf0\x9f\x98\x80 and more"); }},
+  };
+  std::string error;
+  auto canvas = engine::OffscreenCanvas::create(w.engine.log(), error);
+  ASSERT_TRUE(canvas) << error;
+  for (auto& k : cases) {
+    k.act();
+    canvas->render(w.engine);
+    canvas->render(w.engine);
+    SUCCEED() << k.what;
+  }
+  EXPECT_GE(testsupport::distinctColours(canvas->surface()), 10u);
+}

@@ -36,4 +36,12 @@ TEST(TextCache, AFrameRendersOnlyTheTextsThatChanged) {
     canvas->render(w.engine);
     EXPECT_EQ(renders() - before, k.rendered) << k.change;
   }
+
+  // A label and a field on one object keep a texture each.
+  w.h.find("Canvas/Field")->add<engine::Text>().setText("label");
+  canvas->render(w.engine);
+  auto both = renders();
+  canvas->render(w.engine);
+  canvas->render(w.engine);
+  EXPECT_EQ(renders(), both);
 }

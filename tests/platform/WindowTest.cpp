@@ -2,33 +2,10 @@
 // given where no window can be opened.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-
 #include "DemoWorld.h"
 #include "engine/platform/Frontend.h"
 
-namespace {
-
-// Sets (or, with null, removes) an environment variable for the life of the object.
-class EnvVar {
- public:
-  EnvVar(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
-  }
-  ~EnvVar() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
-}  // namespace
+using testsupport::EnvVar;
 
 TEST(Window, WithoutADisplayItSaysWhatToUseInsteadAndReturns2) {
   EnvVar driver("SDL_VIDEODRIVER", nullptr), x("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
