@@ -18,7 +18,7 @@ TEST_P(AllScenes, LoadsWithEveryReferenceBound) {
   engine::Engine e{engine::EngineConfig{{}, 1, false}};
   game::registerComponents(e.service<engine::ComponentRegistry>());
   auto file = game::locateSceneFiles(e.resources().root()) / (name + ".json");
-  if (!std::filesystem::exists(file)) GTEST_SKIP() << "no scene file yet: " << file;
+  ASSERT_TRUE(std::filesystem::exists(file)) << "missing scene file " << file;
   std::vector<std::string> errors;
   auto doc = engine::readSceneFile(file, errors);
   ASSERT_TRUE(doc) << errors.front();
