@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/FontLibrary.h"
 #include "engine/platform/InputTranslator.h"
 #include "engine/platform/Painter.h"
 #include "engine/platform/SceneCollector.h"
@@ -60,6 +61,13 @@ bool DesktopWindow::displayAvailable(std::string& why) {
 
 bool DesktopWindow::open(std::string& error) {
   if (!displayAvailable(error)) return false;
+  // Fonts are found and the screen's pictures decoded while SDL connects to the display
+  // and sets up drawing.
+  Painter::Prepared prepared{std::make_unique<FontLibrary>(engine_.log()), std::make_unique<PicturePrefetch>()};
+  std::vector<std::string> pictures;
+  for (auto& c : SceneCollector::collect(engine_).commands)
+    if (auto* p = std::get_if<PictureCommand>(&c)) pictures.push_back(p->file);
+  prepared.pictures->start(pictures);
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // Touches are handled as fingers; the mouse must not pretend to be one.
@@ -91,7 +99,7 @@ bool DesktopWindow::open(std::string& error) {
     error = std::string("cannot draw in the window: ") + SDL_GetError();
     return false;
   }
-  painter_ = std::make_unique<Painter>(renderer_, engine_.log());
+  painter_ = std::make_unique<Painter>(renderer_, engine_.log(), nullptr, std::move(prepared));
   input_ = std::make_unique<InputTranslator>(engine_.input(), clipboardText);
   // SDL starts with text input on; it is turned on only while a field has the focus.
   SDL_StopTextInput();

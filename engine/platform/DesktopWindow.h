@@ -18,6 +18,7 @@ struct SDL_Renderer;
 namespace engine {
 
 class Engine;
+class FontLibrary;
 class Painter;
 class InputTranslator;
 

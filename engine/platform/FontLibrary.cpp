@@ -3,6 +3,9 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -14,9 +17,14 @@ constexpr const char* kFamily = "DejaVu Sans";
 FontLibrary::FontLibrary(Log& log) : log_(log) {
   ttfReady_ = TTF_Init() == 0;
   if (!ttfReady_) log_.error(std::string("fonts: SDL2_ttf did not start: ") + TTF_GetError());
+  // Both faces on one worker: fontconfig sets itself up once, for the first lookup.
+  auto both = std::async(std::launch::async, [] { return std::make_pair(load(false), load(true)); }).share();
+  pending_[0] = std::async(std::launch::deferred, [both] { return both.get().first; });
+  pending_[1] = std::async(std::launch::deferred, [both] { return both.get().second; });
 }
 
 FontLibrary::~FontLibrary() {
+  // Opened fonts read from the bytes in faces_, which outlive them.
   for (auto& [key, f] : open_)
     if (f) TTF_CloseFont(f);
   if (ttfReady_) TTF_Quit();
@@ -47,14 +55,23 @@ std::filesystem::path FontLibrary::locate(bool bold, std::string& error) {
   return found;
 }
 
-const std::filesystem::path& FontLibrary::file(bool bold) {
-  auto& slot = files_[bold ? 1 : 0];
+FontLibrary::Face FontLibrary::load(bool bold) {
+  Face f;
+  f.file = locate(bold, f.error);
+  if (f.file.empty()) return f;
+  std::ifstream in(f.file, std::ios::binary);
+  f.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (f.bytes.empty()) f.error = "cannot read " + f.file.string() + " (reinstall fonts-dejavu-core)";
+  return f;
+}
+
+const FontLibrary::Face& FontLibrary::face(bool bold) {
+  auto& slot = faces_[bold ? 1 : 0];
   if (!slot) {
-    std::string error;
-    slot = locate(bold, error);
-    if (slot->empty() && !bold && !reported_) {
+    slot = pending_[bold ? 1 : 0].get();
+    if (slot->bytes.empty() && !bold && !reported_) {
       reported_ = true;
-      log_.error("fonts: " + error + "; text is not drawn");
+      log_.error("fonts: " + slot->error + "; text is not drawn");
     }
   }
   return *slot;
@@ -64,18 +81,20 @@ TTF_Font* FontLibrary::font(int pixels, bool bold) {
   if (!ttfReady_ || pixels <= 0) return nullptr;
   auto key = std::make_pair(pixels, bold);
   if (auto it = open_.find(key); it != open_.end()) return it->second;
-  const std::filesystem::path* path = &file(bold);
+  const Face* chosen = &face(bold);
   bool synthetic = false;
-  if (path->empty() && bold) {
-    path = &file(false);
+  if (chosen->bytes.empty() && bold) {
+    chosen = &face(false);
     synthetic = true;
   }
   TTF_Font* f = nullptr;
-  if (!path->empty()) {
-    f = TTF_OpenFont(path->string().c_str(), pixels);
+  if (!chosen->bytes.empty()) {
+    SDL_RWops* rw = SDL_RWFromConstMem(chosen->bytes.data(), int(chosen->bytes.size()));
+    f = rw ? TTF_OpenFontRW(rw, 1, pixels) : nullptr;
     if (!f && !reported_) {
       reported_ = true;
-      log_.error("fonts: cannot open " + path->string() + ": " + TTF_GetError() + " (reinstall fonts-dejavu-core)");
+      log_.error("fonts: cannot open " + chosen->file.string() + ": " + TTF_GetError() +
+                 " (reinstall fonts-dejavu-core)");
     }
     if (f && synthetic) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
     if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);

@@ -2,14 +2,21 @@
 // The game's font, DejaVu Sans (regular and bold), found through fontconfig and opened
 // with SDL2_ttf at each pixel size asked for. Sizes are kept open for the library's life.
 //
+// Finding and reading the two font files starts on a worker thread when the library is
+// made (fontconfig's set-up takes a while), so a library made early is ready by the first
+// text; font() waits for it if need be. Each file is read once into memory and every size
+// is opened from there.
+//
 // When fontconfig finds no such font the library logs one error naming the package to
 // install (fonts-dejavu-core) and font() returns null: text is then not drawn, nothing else
 // changes. A bold face that is missing is made from the regular one.
 #include <filesystem>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -24,6 +31,7 @@ class FontLibrary {
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
+  // Game thread only.
   TTF_Font* font(int pixels, bool bold);
 
   // The file fontconfig gives for DejaVu Sans (bold or not); empty with `error` set when
@@ -31,12 +39,19 @@ class FontLibrary {
   static std::filesystem::path locate(bool bold, std::string& error);
 
  private:
-  const std::filesystem::path& file(bool bold);
+  struct Face {
+    std::filesystem::path file;
+    std::vector<unsigned char> bytes;  // empty: not found or unreadable
+    std::string error;
+  };
+  static Face load(bool bold);
+  const Face& face(bool bold);
 
   Log& log_;
   bool ttfReady_ = false;
   bool reported_ = false;
-  std::optional<std::filesystem::path> files_[2];
+  std::future<Face> pending_[2];
+  std::optional<Face> faces_[2];
   std::map<std::pair<int, bool>, TTF_Font*> open_;
 };
 

@@ -25,8 +25,15 @@ void modulate(SDL_Texture* t, const Color& c) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, Log& log, SDL_Surface* target)
-    : renderer_(renderer), target_(target), fonts_(log), pictures_(renderer, log, target != nullptr), texts_(renderer, fonts_), videos_(renderer) {}
+Painter::Painter(SDL_Renderer* renderer, Log& log, SDL_Surface* target, Prepared prepared)
+    : renderer_(renderer),
+      target_(target),
+      fonts_(prepared.fonts ? std::move(prepared.fonts) : std::make_unique<FontLibrary>(log)),
+      pictures_(renderer, log, target != nullptr),
+      texts_(renderer, *fonts_),
+      videos_(renderer) {
+  if (prepared.pictures) pictures_.setPrefetch(std::move(prepared.pictures));
+}
 
 bool Painter::coversOutput(const DisplayList& list) {
   if (list.commands.empty()) return false;

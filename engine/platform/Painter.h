@@ -23,9 +23,16 @@ class Log;
 
 class Painter {
  public:
+  // Work started before the renderer existed: a font library made early (its fonts were
+  // found meanwhile) and pictures being decoded. Either may be null.
+  struct Prepared {
+    std::unique_ptr<FontLibrary> fonts;
+    std::unique_ptr<PicturePrefetch> pictures;
+  };
+
   // `target`: the memory surface a software renderer draws into, when there is one;
   // translucent fills then go straight into it (see SurfaceFill.h).
-  Painter(SDL_Renderer* renderer, Log& log, SDL_Surface* target = nullptr);
+  Painter(SDL_Renderer* renderer, Log& log, SDL_Surface* target = nullptr, Prepared prepared = {});
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
@@ -45,7 +52,7 @@ class Painter {
 
   SDL_Renderer* renderer_;
   SDL_Surface* target_;
-  FontLibrary fonts_;
+  std::unique_ptr<FontLibrary> fonts_;
   PictureTextures pictures_;
   TextTextures texts_;
   VideoTextures videos_;

@@ -40,7 +40,8 @@ PictureTextures::~PictureTextures() {
 const PictureTextures::Entry* PictureTextures::get(const std::string& file) {
   if (auto it = entries_.find(file); it != entries_.end()) return it->second.texture ? &it->second : nullptr;
   Entry& e = entries_[file];
-  SDL_Surface* surface = IMG_Load(file.c_str());
+  SDL_Surface* surface = prefetch_ ? prefetch_->take(file) : nullptr;
+  if (!surface) surface = IMG_Load(file.c_str());
   if (!surface) {
     log_.error("pictures: cannot load " + file + ": " + IMG_GetError() + " (drawn as a plain rectangle)");
     return nullptr;

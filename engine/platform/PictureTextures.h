@@ -7,7 +7,10 @@
 // `opaque` says that every pixel has full alpha, so the picture can be copied without
 // blending, which the software renderer does several times faster.
 #include <map>
+#include <memory>
 #include <string>
+
+#include "engine/platform/PicturePrefetch.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -30,6 +33,8 @@ class PictureTextures {
   // into its memory surface itself.
   PictureTextures(SDL_Renderer* renderer, Log& log, bool keepPixels = false)
       : renderer_(renderer), log_(log), keepPixels_(keepPixels) {}
+  // Pictures decoded ahead (see PicturePrefetch) are taken from there first.
+  void setPrefetch(std::unique_ptr<PicturePrefetch> prefetch) { prefetch_ = std::move(prefetch); }
   ~PictureTextures();
   PictureTextures(const PictureTextures&) = delete;
   PictureTextures& operator=(const PictureTextures&) = delete;
@@ -40,6 +45,7 @@ class PictureTextures {
   SDL_Renderer* renderer_;
   Log& log_;
   bool keepPixels_;
+  std::unique_ptr<PicturePrefetch> prefetch_;
   std::map<std::string, Entry> entries_;
 };
 

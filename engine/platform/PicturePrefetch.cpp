@@ -1,0 +1,36 @@
+#include "engine/platform/PicturePrefetch.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace engine {
+
+namespace {
+SDL_Surface* decode(const std::string& file) {
+  SDL_Surface* s = IMG_Load(file.c_str());
+  if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(s);
+  return argb;
+}
+}  // namespace
+
+PicturePrefetch::~PicturePrefetch() {
+  for (auto& [file, f] : pending_)
+    if (SDL_Surface* s = f.get()) SDL_FreeSurface(s);
+}
+
+void PicturePrefetch::start(const std::vector<std::string>& files) {
+  for (const std::string& file : files)
+    if (!file.empty() && !pending_.count(file)) pending_.emplace(file, std::async(std::launch::async, decode, file));
+}
+
+SDL_Surface* PicturePrefetch::take(const std::string& file) {
+  auto it = pending_.find(file);
+  if (it == pending_.end()) return nullptr;
+  SDL_Surface* s = it->second.get();
+  pending_.erase(it);
+  return s;
+}
+
+}  // namespace engine
