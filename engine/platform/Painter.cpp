@@ -29,7 +29,7 @@ Painter::Painter(SDL_Renderer* renderer, Log& log, SDL_Surface* target, Prepared
     : renderer_(renderer),
       target_(target),
       fonts_(prepared.fonts ? std::move(prepared.fonts) : std::make_unique<FontLibrary>(log)),
-      pictures_(renderer, log, target != nullptr),
+      pictures_(renderer, log),
       texts_(renderer, *fonts_),
       videos_(renderer) {
   if (prepared.pictures) pictures_.setPrefetch(std::move(prepared.pictures));
@@ -141,12 +141,6 @@ void Painter::picture(const PictureCommand& c) {
     box = {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
   }
   SDL_Rect dst = sdl(view_.toPixels(canvasRect(box)));
-  bool plain = c.color == Color::white();
-  if (target_ && e->pixels && plain && dst.w == e->width && dst.h == e->height) {
-    SDL_RenderFlush(renderer_);
-    copyPictureArgb(target_, e->pixels, dst.x, dst.y, sdl(clip_));
-    return;
-  }
   modulate(e->texture, c.color);
   bool blend = !e->opaque || channel(c.color.a) != 255;
   SDL_SetTextureBlendMode(e->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);

@@ -31,10 +31,8 @@ bool allOpaque(SDL_Surface* s) {
 }  // namespace
 
 PictureTextures::~PictureTextures() {
-  for (auto& [file, e] : entries_) {
+  for (auto& [file, e] : entries_)
     if (e.texture) SDL_DestroyTexture(e.texture);
-    if (e.pixels) SDL_FreeSurface(e.pixels);
-  }
 }
 
 const PictureTextures::Entry* PictureTextures::get(const std::string& file) {
@@ -58,8 +56,7 @@ const PictureTextures::Entry* PictureTextures::get(const std::string& file) {
   e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   e.width = surface->w;
   e.height = surface->h;
-  if (keepPixels_ && e.opaque && surface->format->format == SDL_PIXELFORMAT_ARGB8888) e.pixels = surface;
-  else SDL_FreeSurface(surface);
+  SDL_FreeSurface(surface);
   if (!e.texture) {
     log_.error("pictures: cannot make a texture of " + file + ": " + SDL_GetError());
     return nullptr;

@@ -13,7 +13,6 @@
 #include "engine/platform/PicturePrefetch.h"
 
 struct SDL_Renderer;
-struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -26,13 +25,9 @@ class PictureTextures {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     bool opaque = false;
-    SDL_Surface* pixels = nullptr;  // opaque pictures, with keepPixels: ARGB8888
   };
 
-  // `keepPixels`: keep the pixels of opaque pictures too, for a painter that copies them
-  // into its memory surface itself.
-  PictureTextures(SDL_Renderer* renderer, Log& log, bool keepPixels = false)
-      : renderer_(renderer), log_(log), keepPixels_(keepPixels) {}
+  PictureTextures(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {}
   // Pictures decoded ahead (see PicturePrefetch) are taken from there first.
   void setPrefetch(std::unique_ptr<PicturePrefetch> prefetch) { prefetch_ = std::move(prefetch); }
   ~PictureTextures();
@@ -44,7 +39,6 @@ class PictureTextures {
  private:
   SDL_Renderer* renderer_;
   Log& log_;
-  bool keepPixels_;
   std::unique_ptr<PicturePrefetch> prefetch_;
   std::map<std::string, Entry> entries_;
 };

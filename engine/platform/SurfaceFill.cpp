@@ -49,20 +49,6 @@ void setRects(SDL_Surface* s, const SDL_Rect* rects, int count, const SDL_Rect& 
 
 }  // namespace
 
-void copyPictureArgb(SDL_Surface* target, const SDL_Surface* picture, int x, int y, const SDL_Rect& clip) {
-  if (!target || !picture || target->format->format != SDL_PIXELFORMAT_ARGB8888 ||
-      picture->format->format != SDL_PIXELFORMAT_ARGB8888)
-    return;
-  Span c = clipped(target, SDL_Rect{x, y, picture->w, picture->h}, clip);
-  if (c.x1 <= c.x0) return;
-  for (int ty = c.y0; ty < c.y1; ++ty) {
-    auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(picture->pixels) +
-                                                        (ty - y) * picture->pitch) +
-                 (c.x0 - x);
-    std::memcpy(rowOf(target, ty) + c.x0, from, std::size_t(c.x1 - c.x0) * 4);
-  }
-}
-
 void blendFillArgb(SDL_Surface* s, const SDL_Rect* rects, int count, const SDL_Rect& clip, unsigned char r,
                    unsigned char g, unsigned char b, unsigned char a) {
   if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || a == 0) return;

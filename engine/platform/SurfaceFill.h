@@ -1,8 +1,8 @@
 #pragma once
-// Drawing straight into an ARGB8888 memory surface, for what SDL's software renderer does
-// slowly: it blends a plain colour at several nanoseconds a pixel (this blend, on SIMD
-// lanes, is several times faster, and translucent panels are what the game's screens are
-// made of). Used by Painter when it draws into a known memory surface.
+// Plain rectangles drawn straight into an ARGB8888 memory surface. SDL's software renderer
+// blends a plain colour at several nanoseconds a pixel; this blend, on SIMD lanes, is
+// several times faster, and translucent panels are what the game's screens are made of.
+// Used by Painter when it draws into a known memory surface.
 struct SDL_Rect;
 struct SDL_Surface;
 
@@ -13,10 +13,5 @@ namespace engine {
 // are left untouched.
 void blendFillArgb(SDL_Surface* surface, const SDL_Rect* rects, int count, const SDL_Rect& clip, unsigned char r,
                    unsigned char g, unsigned char b, unsigned char a);
-
-// Copies `picture` (ARGB8888, same size as it is shown) with its top-left corner at (x, y),
-// inside `clip`. SDL's own copy writes past the cache, which makes whatever is drawn over
-// the picture next read it back from memory; a plain copy per row leaves it in the cache.
-void copyPictureArgb(SDL_Surface* target, const SDL_Surface* picture, int x, int y, const SDL_Rect& clip);
 
 }  // namespace engine

@@ -1,5 +1,5 @@
-// The direct blend and copy into memory surfaces give what src-over blending and a clipped
-// copy would, to the rounding of one step, at every width (the SIMD body and the tail).
+// The direct blend into memory surfaces gives what src-over blending would, to the rounding
+// of one step, at every width (the SIMD body and the tail), and only inside the clip.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -60,16 +60,4 @@ TEST(SurfaceFill, BlendMatchesSourceOverInsideTheClipAndLeavesTheRestAlone) {
         ASSERT_NEAR(channelOf(now, 24), expect(255, 24), 0.51) << x << "," << y;
       }
   }
-}
-
-TEST(SurfaceFill, CopyPutsThePictureAtItsPlaceInsideTheClip) {
-  Surface target(64, 16, 1), picture(10, 6, 2), before(64, 16, 1);
-  SDL_Rect clip{0, 0, 20, 16};
-  engine::copyPictureArgb(target.s, picture.s, 15, -2, clip);
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 64; ++x) {
-      bool covered = x >= 15 && x < 20 && y < 4;
-      Uint32 expected = covered ? pixelAt(picture.s, x - 15, y + 2) : pixelAt(before.s, x, y);
-      ASSERT_EQ(pixelAt(target.s, x, y), expected) << x << "," << y;
-    }
 }
