@@ -5,3 +5,16 @@ if(TARGET test_e2e)
   add_dependencies(test_e2e twelve-heroes)
   target_compile_definitions(test_e2e PRIVATE TH_GAME_BINARY="$<TARGET_FILE:twelve-heroes>")
 endif()
+
+# The same play-through in a real window on a private Xvfb server, driven by real mouse and
+# keyboard events; it skips (exit 77, with the reason) when Xvfb, xdotool or ffmpeg is missing.
+# Screenshots of every screen go to <build>/e2e-shots/.
+find_program(TH_PYTHON3 python3)
+if(TH_PYTHON3)
+  add_test(NAME e2e_window_playthrough
+           COMMAND ${TH_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_playthrough.py
+                   --game $<TARGET_FILE:twelve-heroes> --shots ${CMAKE_BINARY_DIR}/e2e-shots)
+  set_tests_properties(e2e_window_playthrough PROPERTIES
+                       SKIP_RETURN_CODE 77 TIMEOUT 900
+                       ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+endif()
