@@ -29,9 +29,15 @@ $(ASAN)/build.ninja: | deps
 build-asan: deps $(ASAN)/build.ninja
 	cmake --build $(ASAN) -j $(JOBS)
 
+# Leak checking is on, but not for the frontend tests: SDL's drivers are loaded and unloaded
+# at run time and their caches cannot be named in suppressions.
+SAN_ENV = UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
+SAN_SKIP = '^(jni_bridge|artgen_.*|soundgen_.*)$$'
 test-asan: build-asan
-	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --output-on-failure -j $(JOBS) --timeout 900 -E '^(jni_bridge|artgen_.*|soundgen_.*)$$'
+	cd $(ASAN) && $(SAN_ENV) ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS) --timeout 900 -E $(SAN_SKIP) -LE '^platform$$'
+	cd $(ASAN) && $(SAN_ENV) ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS) --timeout 900 -E $(SAN_SKIP) -L '^platform$$'
 
 bench: build
 	bench/run-all.sh $(BUILD)
