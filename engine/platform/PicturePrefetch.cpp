@@ -21,6 +21,9 @@ PicturePrefetch::~PicturePrefetch() {
 }
 
 void PicturePrefetch::start(const std::vector<std::string>& files) {
+  // SDL_image sets its PNG decoder up on first use, without a lock: do it here, before
+  // several workers could race to.
+  IMG_Init(IMG_INIT_PNG);
   for (const std::string& file : files)
     if (!file.empty() && !pending_.count(file)) pending_.emplace(file, std::async(std::launch::async, decode, file));
 }
