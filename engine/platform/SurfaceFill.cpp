@@ -42,8 +42,9 @@ std::uint32_t* rowOf(SDL_Surface* s, int y) {
 void setRects(SDL_Surface* s, const SDL_Rect* rects, int count, const SDL_Rect& clip, std::uint32_t pixel) {
   for (int i = 0; i < count; ++i) {
     Span c = clipped(s, rects[i], clip);
-    for (int y = c.y0; y < c.y1; ++y)
-      if (c.x1 > c.x0) std::fill(rowOf(s, y) + c.x0, rowOf(s, y) + c.x1, pixel);
+    SDL_Rect r{c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0};
+    // SDL's fill is the fastest way to set pixels; only the clipping is ours.
+    if (r.w > 0 && r.h > 0) SDL_FillRect(s, &r, pixel);
   }
 }
 
