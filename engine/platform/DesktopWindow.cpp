@@ -68,7 +68,6 @@ bool DesktopWindow::open(std::string& error) {
   for (auto& c : SceneCollector::collect(engine_).commands)
     if (auto* p = std::get_if<PictureCommand>(&c)) pictures.push_back(p->file);
   prepared.pictures->start(pictures);
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // Touches are handled as fingers; the mouse must not pretend to be one.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
