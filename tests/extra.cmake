@@ -14,7 +14,9 @@ if(TH_PYTHON3)
   add_test(NAME e2e_window_playthrough
            COMMAND ${TH_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_playthrough.py
                    --game $<TARGET_FILE:twelve-heroes> --shots ${CMAKE_BINARY_DIR}/e2e-shots)
+  # Labelled with the frontend tests too: a real window loads SDL's video and audio drivers
+  # at run time, so the sanitizer run takes it with them, without leak checks.
   set_tests_properties(e2e_window_playthrough PROPERTIES
-                       SKIP_RETURN_CODE 77 TIMEOUT 900
+                       SKIP_RETURN_CODE 77 TIMEOUT 900 LABELS "e2e;platform"
                        ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endif()
