@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -194,7 +195,13 @@ int DesktopWindow::run() {
       SDL_RenderPresent(renderer_);
       shown = std::move(list);
       redraw = false;
-      if (options_.quitAfterFirstFrame) return 0;
+      if (options_.quitAfterFirstFrame) {
+        auto now = std::chrono::system_clock::now().time_since_epoch();
+        std::printf("first frame presented at %lld\n",
+                    (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+        std::fflush(stdout);
+        return 0;
+      }
     }
     pace(nextFrame);
   }

@@ -14,7 +14,9 @@ struct WindowOptions {
   int width = 1280, height = 720;  // window size in screen points; shrunk to fit the display
   bool fullscreen = false;
   std::filesystem::path icon;      // PNG; empty: none. A missing or broken file is logged.
-  // Leave the loop right after the first frame was presented (start-up measurements).
+  // Leave the loop right after the first frame was presented (start-up measurements); the
+  // wall-clock time of that present is printed on standard output first, as
+  // "first frame presented at <nanoseconds since the Unix epoch>".
   bool quitAfterFirstFrame = false;
 };
 

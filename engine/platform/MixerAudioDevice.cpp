@@ -35,6 +35,11 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open(Log& log, std::string& 
   Mix_QuerySpec(&d->frequency_, &format, &d->outChannels_);
   d->bytesPerSample_ = SDL_AUDIO_BITSIZE(format) / 8;
   d->allocated_ = Mix_AllocateChannels(kFirstChannels);
+  // SDL picks its sample converters on the first conversion it builds, without a lock; a
+  // clip loading on a worker meanwhile would find none ("No conversion from source format
+  // to float available"). Building one here, on this thread, settles them first.
+  SDL_AudioCVT cvt;
+  SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, kRate, format, Uint8(d->outChannels_), d->frequency_);
   return d;
 }
 
