@@ -1,5 +1,6 @@
 // The floor for the frontend's start-up and memory figures: a bare SDL2 program that opens
 // a window as the game does, draws one text and one picture, presents one frame and quits.
+// Like the game with --quit-after-first-frame it prints when that frame was presented.
 //   floor_sdl FONT.ttf PICTURE.png            one frame, then quit
 //   floor_sdl FONT.ttf PICTURE.png --idle S   then keep the window open S seconds, waking
 //                                             at 60 Hz without drawing (the idle floor)
@@ -8,6 +9,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,6 +44,10 @@ int main(int argc, char** argv) {
   SDL_Rect at{100, 100, text->w, text->h};
   SDL_RenderCopy(renderer, textTex, nullptr, &at);
   SDL_RenderPresent(renderer);
+  auto now = std::chrono::system_clock::now().time_since_epoch();
+  std::printf("first frame presented at %lld\n",
+              (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+  std::fflush(stdout);
   Uint64 end = SDL_GetTicks64() + Uint64(idle * 1000);
   for (bool quit = false; !quit && SDL_GetTicks64() < end;) {
     SDL_Event e;

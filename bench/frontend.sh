@@ -35,9 +35,13 @@ trap cleanup EXIT
 cmake --build "$build" --target twelve-heroes frontend_frames >/dev/null
 game="$build/twelve-heroes"
 frames_bin="$build/bench/frontend_frames"
-# The floor links SDL2 and its two helpers only, nothing of ours.
+# The floor links SDL2 and its two helpers only, nothing of ours. A second build of it also
+# links FFmpeg (which the engine's video player needs), to show what loading that costs.
 # shellcheck disable=SC2046
 c++ -O2 -std=c++17 "$root/bench/floor_sdl.cpp" -o "$work/floor_sdl" $(pkg-config --cflags --libs sdl2 SDL2_ttf SDL2_image)
+# shellcheck disable=SC2046
+c++ -O2 -std=c++17 "$root/bench/floor_sdl.cpp" -o "$work/floor_ffmpeg" -Wl,--no-as-needed \
+  $(pkg-config --cflags --libs sdl2 SDL2_ttf SDL2_image libavformat libavcodec libswscale libavutil)
 font=$(fc-match -f '%{file}' 'DejaVu Sans')
 picture="$root/assets/Image/bg/start.png"
 [ -f "$picture" ] || { echo "frontend.sh: $picture is missing" >&2; exit 1; }
@@ -56,19 +60,37 @@ unset WAYLAND_DISPLAY SDL_VIDEODRIVER || true
 
 data="$work/data"
 floor_cmd="$work/floor_sdl $font $picture"
+floor_ffmpeg_cmd="$work/floor_ffmpeg $font $picture"
 game_cmd="$game --data-dir $data --quit-after-first-frame"
 $game_cmd >/dev/null 2>&1  # the first run writes the fresh profile; later runs are returning players
 
 echo "frontend.sh: start-up (hyperfine, $runs runs each)" >&2
-hyperfine -N --warmup 3 --runs "$runs" --export-json "$work/start.json" "$floor_cmd" "$game_cmd" >&2
+hyperfine -N --warmup 3 --runs "$runs" --export-json "$work/start.json" "$floor_cmd" "$game_cmd" "$floor_ffmpeg_cmd" >&2
 # Launching alone (dynamic loading and exit): the floor prints its usage, the game its help.
-hyperfine -N -i --warmup 3 --runs "$runs" --export-json "$work/launch.json" "$work/floor_sdl" "$game --help" >&2
+hyperfine -N -i --warmup 3 --runs "$runs" --export-json "$work/launch.json" "$work/floor_sdl" "$game --help" \
+  "$work/floor_ffmpeg" >&2
 
 cpu_of() {  # user+system seconds of a command
   /usr/bin/time -f "%U %S" -o "$work/t" "$@" >/dev/null 2>&1
   awk '{print $1 + $2}' "$work/t"
 }
 median3() { printf '%s\n' "$@" | sort -g | sed -n 2p; }
+
+# Launch to the present itself (without the exit): the programs print the wall-clock time
+# of their first present; the launch time is taken just before exec.
+present_ms() {
+  local total=0 i
+  for i in $(seq "$runs"); do
+    local line
+    line=$(bash -c 'date +%s%N >&2; exec "$@"' _ "$@" 2>"$work/launched" | grep "first frame presented at")
+    total=$(python3 -c "print($total + (${line##* } - $(head -n 1 "$work/launched")) / 1e6)")
+  done
+  python3 -c "print(f'{$total / $runs:.1f}')"
+}
+# shellcheck disable=SC2086
+present_floor=$(present_ms $floor_cmd)
+# shellcheck disable=SC2086
+present_game=$(present_ms $game_cmd)
 
 echo "frontend.sh: CPU per frame" >&2
 frame_lines=()
@@ -109,15 +131,15 @@ rss_of() {
 rss_floor=$(rss_of $floor_cmd)
 rss_game=$(rss_of $game_cmd)
 
-python3 - "$work/start.json" "$work/launch.json" "$out" "$frames" "$idle_seconds" "$idle_game" "$idle_floor" "$rss_floor" "$rss_game" \
+python3 - "$work/start.json" "$work/launch.json" "$present_floor" "$present_game" "$out" "$frames" "$idle_seconds" "$idle_game" "$idle_floor" "$rss_floor" "$rss_game" \
   "$runs" "$(nproc)" "$(cut -d' ' -f1-3 /proc/loadavg)" "${frame_lines[@]}" <<'PY'
 import json, sys
-start, launch, out, frames, idle_s, idle_game, idle_floor, rss_floor, rss_game, runs, cores, load = sys.argv[1:13]
-frame_lines = sys.argv[13:]
+start, launch, present_floor, present_game, out, frames, idle_s, idle_game, idle_floor, rss_floor, rss_game, runs, cores, load = sys.argv[1:15]
+frame_lines = sys.argv[15:]
 r = json.load(open(start))["results"]
-floor, game = r[0], r[1]
+floor, game, floor_ff = r[0], r[1], r[2]
 l = json.load(open(launch))["results"]
-lfloor, lgame = l[0], l[1]
+lfloor, lgame, lfloor_ff = l[0], l[1], l[2]
 ratio = game["mean"] / floor["mean"]
 rf, rg = int(rss_floor) / 1024, int(rss_game) / 1024
 def ms(x): return f'{x * 1000:.1f} ms'
@@ -132,8 +154,19 @@ windows on Xvfb with SDL's default renderer, sound on SDL's dummy driver).
 |---|---|---|---|
 | floor: bare SDL2 window, one text, one picture | {ms(floor['mean'])} | {ms(floor['stddev'])} | {ms(floor['min'])} |
 | twelve-heroes --quit-after-first-frame | {ms(game['mean'])} | {ms(game['stddev'])} | {ms(game['min'])} |
+| the floor linked with FFmpeg as well | {ms(floor_ff['mean'])} | {ms(floor_ff['stddev'])} | {ms(floor_ff['min'])} |
 
-Ratio: **{ratio:.2f} x** the floor.
+Whole process (launch to exit), by hyperfine. Ratio: **{ratio:.2f} x** the floor;
+{game['mean'] / floor_ff['mean']:.2f} x the floor linked with FFmpeg.
+
+Launch to the first present itself (the programs print its time; mean of {runs} runs):
+
+| program | launch to first present |
+|---|---|
+| floor | {float(present_floor):.1f} ms |
+| twelve-heroes | {float(present_game):.1f} ms |
+
+Ratio: **{float(present_game) / float(present_floor):.2f} x** the floor.
 
 Launching alone, without a window (dynamic loading, then exit at once):
 
@@ -141,6 +174,14 @@ Launching alone, without a window (dynamic loading, then exit at once):
 |---|---|
 | floor_sdl (prints its usage) | {ms(lfloor['mean'])} |
 | twelve-heroes --help | {ms(lgame['mean'])} |
+| floor_sdl linked with FFmpeg as well | {ms(lfloor_ff['mean'])} |
+
+Where the difference goes: loading FFmpeg's libraries and theirs (libavformat alone brings
+in well over a hundred shared libraries; the engine links them for the video player), the
+game's set-up before the window (stores, scene, sound), and after the present the orderly
+exit, which closes the sound device (SDL joins its audio thread, which sleeps a buffer at a
+time) and the stores. Fonts are found and the first screen's pictures decoded on workers
+while the display is set up, and clips load on a worker, so none of those waits.
 
 ## CPU per frame, full redraw at 1280x720, software renderer offscreen (goal: at most 2 ms)
 
