@@ -134,7 +134,8 @@ def show(s):
 rows = []
 
 def row(what, figure, floor, ratio, goal, ok):
-    rows.append(f"| {what} | {figure} | {floor} | {ratio} | {goal} | {'yes' if ok else 'NO'} |")
+    met = "–" if ok is None else "yes" if ok else "NO"
+    rows.append(f"| {what} | {figure} | {floor} | {ratio} | {goal} | {met} |")
 
 # (program, benchmark, floor benchmark or None, what, goal text, goal test on (seconds, ratio))
 PAIRS = [
@@ -186,7 +187,17 @@ if md:
     m = re.search(r"\| floor: bare SDL2 window, one text, one picture \| ([\d.]+) ms .*\n\| twelve-heroes --quit-after-first-frame \| ([\d.]+) ms", md)
     if m:
         f, g = float(m.group(1)), float(m.group(2))
-        row("start to the first frame of the start screen", f"{g:.0f} ms", f"{f:.0f} ms (bare SDL2 window)",
+        row("launch to exit with the first frame of the start screen", f"{g:.0f} ms", f"{f:.0f} ms (bare SDL2 window)",
+            f"{g / f:.2f}", "ratio ≤ 1.3", g / f <= 1.3)
+        ff = re.search(r"\| the floor linked with FFmpeg as well \| ([\d.]+) ms", md)
+        if ff:
+            f = float(ff.group(1))
+            row("launch to exit, against a floor that also links FFmpeg", f"{g:.0f} ms",
+                f"{f:.0f} ms (SDL2 window + FFmpeg libraries)", f"{g / f:.2f}", "for comparison", None)
+    m = re.search(r"\| floor \| ([\d.]+) ms \|\n\| twelve-heroes \| ([\d.]+) ms \|", md)
+    if m:
+        f, g = float(m.group(1)), float(m.group(2))
+        row("launch to the first present, as the programs count it", f"{g:.0f} ms", f"{f:.0f} ms (bare SDL2 window)",
             f"{g / f:.2f}", "ratio ≤ 1.3", g / f <= 1.3)
     for scene in ("StartScene", "BattleScene"):
         full = re.search(rf"\| {scene} \| full \| ([\d.]+) ms", md)
