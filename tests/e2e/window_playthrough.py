@@ -262,7 +262,7 @@ class Game:
         return self.proc is not None and self.proc.poll() is None
 
     def stop(self):
-        """SIGTERM, as a desktop session ending would send; returns the exit code."""
+        """SIGTERM, as the desktop sends when it logs out; returns the exit code."""
         self.proc.send_signal(signal.SIGTERM)
         try:
             code = self.proc.wait(30)
@@ -288,18 +288,25 @@ class Game:
         return out
 
     def stored(self, key):
-        """A value of the running game's store, read-only; None when absent."""
-        try:
-            db = sqlite3.connect(f"file:{os.path.join(self.data, 'prefs.sqlite')}?mode=ro", uri=True, timeout=5)
+        """A value of the running game's store, read-only; None when absent. A read that
+        meets the game's write (busy, or the file not made yet) is tried again."""
+        problem = None
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
             try:
-                row = db.execute("SELECT kind, int_value, text_value FROM prefs WHERE key = ?", (key,)).fetchone()
-            finally:
-                db.close()
-        except sqlite3.Error:
-            return None
-        if row is None:
-            return None
-        return str(row[1]) if row[0] == 0 else row[2]
+                db = sqlite3.connect(f"file:{os.path.join(self.data, 'prefs.sqlite')}?mode=ro", uri=True, timeout=5)
+                try:
+                    row = db.execute("SELECT kind, int_value, text_value FROM prefs WHERE key = ?", (key,)).fetchone()
+                finally:
+                    db.close()
+            except sqlite3.Error as e:
+                problem = e
+                time.sleep(0.1)
+                continue
+            if row is None:
+                return None
+            return str(row[1]) if row[0] == 0 else row[2]
+        raise Failure(f"the store could not be read for {key}: {problem}")
 
     def log_count(self, line):
         try:
@@ -447,7 +454,7 @@ def check_equal(what, got, want):
     log(f"ok: {what} = {got!r}")
 
 
-def first_session(p, game):
+def first_run(p, game):
     S = "StartScene"
     p.step = "the login choice"
     p.wait_event("Login_Panel_Show")
@@ -656,7 +663,7 @@ def first_session(p, game):
     return {"Coin": str(coins + 400), "Hero1": game.stored("Hero1")}
 
 
-def second_session(p, game):
+def second_run(p, game):
     S = "StartScene"
     p.step = "the returning player"
     p.wait_shown(p.t(S, "Canvas/SecondInPanel/StartBtn"))
@@ -693,7 +700,7 @@ def play(args, scratch):
         try:
             game.start(out)
             screen.find_window(game.proc.pid)
-            played = first_session(player, game)
+            played = first_run(player, game)
             player.step = "closing the game"
             check_equal("exit code after SIGTERM", game.stop(), 0)
             for key, want in [("myName", "Aria"), ("PlayerNum", "1"), ("Coin", played["Coin"]), ("Hero1", played["Hero1"]),
@@ -703,7 +710,7 @@ def play(args, scratch):
 
             game.start(out)
             screen.find_window(game.proc.pid)
-            second_session(player, game)
+            second_run(player, game)
             player.step = "closing the game again"
             check_equal("exit code after SIGTERM", game.stop(), 0)
             for key, want in [("myName", "(absent)"), ("PlayerNum", "(absent)"), ("Coin", "1000"),
@@ -715,7 +722,7 @@ def play(args, scratch):
             check_equal("purchases recorded", ledger.execute("SELECT product_id FROM purchases").fetchall(),
                         [("twelveheroes.recharge.1",)])
             ledger.close()
-        except Failure:
+        except Exception:
             try:
                 screen.screenshot(os.path.join(args.shots, "failure.png"))
             except Failure:
@@ -745,8 +752,9 @@ def main():
     scratch = tempfile.mkdtemp(prefix="th-window-")
     try:
         play(args, scratch)
-    except Failure as e:
-        print(f"FAILED: {e}", file=sys.stderr, flush=True)
+    except Exception as e:
+        what = str(e) if isinstance(e, Failure) else f"{type(e).__name__}: {e}"
+        print(f"FAILED: {what}", file=sys.stderr, flush=True)
         if args.keep:
             print(f"kept {scratch}", file=sys.stderr)
         return 1
