@@ -187,15 +187,32 @@ class Screen:
         return run.stdout
 
     def find_window(self, pid):
+        """The game's visible window and where the canvas lies in it. SDL may make and drop
+        helper windows while it starts, so a window counts once its geometry reads the same
+        twice in a row."""
+        seen = {}
+
         def search():
-            out = self.xdotool("search", "--pid", str(pid), check=False).split()
-            return out[-1] if out else None
-        self.window = poll("the game's window", search, timeout=60)
-        geometry = {}
-        for line in self.xdotool("getwindowgeometry", "--shell", self.window).splitlines():
-            key, _, value = line.partition("=")
-            geometry[key] = int(value) if value.lstrip("-").isdigit() else value
-        x, y, w, h = geometry["X"], geometry["Y"], geometry["WIDTH"], geometry["HEIGHT"]
+            out = self.xdotool("search", "--onlyvisible", "--pid", str(pid), check=False).split()
+            for window in reversed(out):
+                run = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], env=self.env,
+                                     capture_output=True, text=True, timeout=30)
+                if run.returncode != 0:
+                    continue
+                geometry = {}
+                for line in run.stdout.splitlines():
+                    key, _, value = line.partition("=")
+                    if value.lstrip("-").isdigit():
+                        geometry[key] = int(value)
+                box = tuple(geometry.get(k, 0) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+                if box[2] < 320 or box[3] < 180:
+                    continue
+                if seen.get(window) == box:
+                    return window, box
+                seen[window] = box
+            return None
+
+        self.window, (x, y, w, h) = poll("the game's window", search, timeout=60, interval=0.2)
         # The canvas is scaled to fit the window and letterboxed.
         self.scale = min(w / CANVAS_W, h / CANVAS_H)
         self.origin = (x + (w - CANVAS_W * self.scale) / 2, y + (h - CANVAS_H * self.scale) / 2)
