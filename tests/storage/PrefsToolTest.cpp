@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "StoreFixtures.h"
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/PrefStore.h"

@@ -3,7 +3,7 @@
 
 #include "RawDb.h"
 #include "StoreFixtures.h"
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PrefStore.h"
 

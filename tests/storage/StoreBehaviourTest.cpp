@@ -6,7 +6,7 @@
 #include <functional>
 #include <limits>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PrefStore.h"
 

@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "StoreFixtures.h"
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "engine/storage/StoreFiles.h"
 
 namespace {
