@@ -16,6 +16,9 @@ constexpr int kFirstChannels = 16;
 // The game's sounds are 22050 Hz (tools/soundgen checks it): mixing at their rate loads a
 // clip without resampling it, which for a minute of music takes SDL a good part of a second.
 constexpr int kRate = 22050;
+// They are mono as well, and nothing is panned: a mono mix keeps every loaded clip at its
+// file's size (two minutes of hub music are 5.6 MB, not 11 MB) and needs no conversion.
+constexpr int kChannels = 1;
 constexpr int kBufferSamples = 512;  // about 23 ms
 }  // namespace
 
@@ -24,7 +27,7 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open(Log& log, std::string& 
     error = std::string("SDL audio did not start: ") + SDL_GetError();
     return nullptr;
   }
-  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
+  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kBufferSamples) != 0) {
     error = std::string("no sound output: ") + Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
