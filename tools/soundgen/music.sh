@@ -12,22 +12,63 @@ arpeggio() {
   echo "$line"
 }
 
+# Chord spellings for the hub piece, one bar each: the arpeggio's four notes, the pad's
+# three, and the bass's root and fifth (half a bar each).
+declare -A ARP=([C]="C4 E4 G4 C5" [Am]="A3 C4 E4 A4" [F]="F3 A3 C4 F4" [G]="G3 B3 D4 G4"
+                [Em]="E3 G3 B3 E4" [Dm]="D3 F3 A3 D4" [E]="E3 G#3 B3 E4" [G7]="G3 B3 D4 F4")
+declare -A PAD=([C]="C4,E4,G4" [Am]="A3,C4,E4" [F]="F3,A3,C4" [G]="G3,B3,D4"
+                [Em]="E3,G3,B3" [Dm]="D3,F3,A3" [E]="E3,G#3,B3" [G7]="G3,B3,F4")
+declare -A BASS=([C]="C3:4 G2:4" [Am]="A2:4 E3:4" [F]="F2:4 C3:4" [G]="G2:4 D3:4"
+                 [Em]="E2:4 B2:4" [Dm]="D3:4 A2:4" [E]="E2:4 B2:4" [G7]="G2:4 D3:4")
+
+# arpeggiated "C Am ...": each chord of the list spelled up and down over one bar.
+arpeggiated() {
+  local c bars=()
+  for c in $1; do bars+=("${ARP[$c]}"); done
+  arpeggio "${bars[@]}"
+}
+# padded "C Am ...": each chord held for a bar.
+padded() { local c line=""; for c in $1; do line+=" ${PAD[$c]}:8"; done; echo "$line"; }
+# walked "C Am ...": root and fifth of each chord, half a bar each.
+walked() { local c line=""; for c in $1; do line+=" ${BASS[$c]}"; done; echo "$line"; }
+# rests N: N silent bars.
+rests() { local i line=""; for ((i = 0; i < $1; i++)); do line+=" r:8"; done; echo "$line"; }
+
 make_NormalMusic() {
-  # Calm, 90 beats a minute in C major: C Am F G C Em F-G C.
+  # Calm, 90 beats a minute in C major, six eight-bar sections, about 128 s before it
+  # repeats: the theme on bells; a minor answer on the harp; a rising bell line; a quiet
+  # passage of pads alone that turns to E major; a brighter climb on the harp; the theme
+  # again under a high counter-line, ending on G7 so the loop leads back to the first bar.
   local unit=14700
-  scratch; local tune=$REPLY
-  melody "$tune" bell $unit "E5:3 D5:1 C5:2 E5:2  A5:4 G5:2 E5:2  F5:3 E5:1 D5:2 C5:2  D5:6 r:2
-                             E5:3 G5:1 C6:2 B5:2  B5:2 G5:2 E5:4  F5:2 A5:2 G5:2 D5:2  C5:6 r:2"
+  local A="C Am F G C Em F G" B="Am F C G Am F G G" C="F G Em Am Dm G C C"
+  local D="Am Em F C Dm Am E E" E="Am Dm G C F Dm G G" F="C Am F G C Em F G7"
+  local themeA="E5:3 D5:1 C5:2 E5:2  A5:4 G5:2 E5:2  F5:3 E5:1 D5:2 C5:2  D5:6 r:2
+                E5:3 G5:1 C6:2 B5:2  B5:2 G5:2 E5:4  F5:2 A5:2 G5:2 D5:2  C5:6 r:2"
+  local themeB="A4:2 C5:2 E5:3 D5:1  C5:2 A4:2 F4:4  G4:2 C5:2 E5:2 G5:2  F5:3 E5:1 D5:4
+                E5:2 A5:2 G5:2 E5:2  F5:2 E5:2 C5:2 A4:2  B4:2 D5:2 G5:2 F5:2  D5:6 r:2"
+  local themeC="A5:4 G5:2 F5:2  G5:4 D5:4  E5:2 G5:2 B5:3 A5:1  A5:6 E5:2
+                F5:2 E5:2 D5:2 F5:2  B4:2 D5:2 G5:4  E5:3 D5:1 C5:2 G4:2  C5:6 r:2"
+  local themeD="r:2 E5:2 A5:4  G5:2 E5:2 B4:4  C5:2 F5:2 A5:4  G5:4 E5:4
+                D5:2 F5:2 A5:2 C6:2  B5:2 A5:2 E5:4  G#5:3 B5:1 E6:4  D6:2 B5:2 G#5:2 B5:2"
+  local themeE="C6:2 B5:1 A5:1 E5:2 A5:2  F5:2 A5:2 D6:3 C6:1  B5:2 G5:2 D5:2 G5:2  E5:2 G5:2 C6:4
+                A5:2 C6:2 F6:3 E6:1  D6:2 C6:2 A5:2 F5:2  G5:2 B5:2 D6:2 B5:2  G5:4 F5:2 D5:2"
+  local counterF="r:4 G6:4  r:4 E6:4  r:4 F6:4  r:4 D6:4  r:4 G6:4  r:4 B5:4  r:4 A6:4  r:2 B6:2 D7:4"
+  local r8; r8=$(rests 8)
+
+  scratch; local bells=$REPLY
+  melody "$bells" bell $unit "$themeA $r8 $themeC $themeD $r8 $themeA"
+  scratch; local harpTune=$REPLY
+  melody "$harpTune" harp $unit "$r8 $themeB $r8 $r8 $themeE $r8"
+  scratch; local high=$REPLY
+  melody "$high" bell $unit "$(rests 40) $counterF"
   scratch; local harp=$REPLY
-  melody "$harp" harp $unit "$(arpeggio "C4 E4 G4 C5" "A3 C4 E4 A4" "F3 A3 C4 F4" "G3 B3 D4 G4" \
-                                        "C4 E4 G4 C5" "E3 G3 B3 E4" "F3 A3 C4 F4" "G3 B3 D4 F4")"
+  melody "$harp" harp $unit "$(arpeggiated "$A") $(arpeggiated "$B") $(arpeggiated "$C") \
+                              $r8 $(arpeggiated "$E") $(arpeggiated "$F")"
   scratch; local bass=$REPLY
-  melody "$bass" bass $unit "C3:4 G2:4 A2:4 E3:4 F2:4 C3:4 G2:4 D3:4
-                             C3:4 G2:4 E2:4 B2:4 F2:4 G2:4 G2:4 D3:4"
+  melody "$bass" bass $unit "$(walked "$A $B $C") $r8 $(walked "$E $F")"
   scratch; local pad=$REPLY
-  chords "$pad" pad $unit "C4,E4,G4:8 A3,C4,E4:8 F3,A3,C4:8 G3,B3,D4:8
-                           C4,E4,G4:8 E3,G3,B3:8 F3,A3,C4:4 G3,B3,D4:4 G3,B3,F4:8"
-  loop NormalMusic "$tune:0.55 $harp:0.45 $bass:0.6 $pad:0.35"
+  chords "$pad" pad $unit "$(padded "$A $B $C $D $E $F")"
+  loop NormalMusic "$bells:0.55 $harpTune:0.5 $high:0.2 $harp:0.4 $bass:0.6 $pad:0.4"
 }
 
 make_Battle() {
