@@ -316,6 +316,16 @@ void RoadPainter::paintTree(cairo_t* cr, double x, double z, double height) cons
   cairo_fill(cr);
 }
 
+// The course table writes its modifiers as the rules read them ("*3", "/2"); a board shows
+// the signs a player reads ("×3", "÷2").
+std::string RoadPainter::boardText(const char* modifier) {
+  std::string shown(modifier);
+  if (shown.empty()) return shown;
+  if (shown[0] == '*') shown.replace(0, 1, "\u00d7");
+  else if (shown[0] == '/') shown.replace(0, 1, "\u00f7");
+  return shown;
+}
+
 void RoadPainter::paintFork(cairo_t* cr, int choice, double z) const {
   constexpr double kHalfBoard = 1.7, kBottom = 2.3, kTop = 3.9, kText = 1.0;
   for (int side = 0; side < 2; ++side) {
@@ -334,7 +344,7 @@ void RoadPainter::paintFork(cairo_t* cr, int choice, double z) const {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_set_line_width(cr, std::max(0.5, 0.08 * kFocal / z));
     cairo_stroke(cr);
-    centredText(cr, text, px(c, z), py((kBottom + kTop) / 2, z), kText * kFocal / z);
+    centredText(cr, boardText(text).c_str(), px(c, z), py((kBottom + kTop) / 2, z), kText * kFocal / z);
   }
 }
 

@@ -10,6 +10,8 @@
 
 #include <cairo.h>
 
+#include <string>
+
 #include "CourseArt.h"
 
 namespace videogen {
@@ -31,6 +33,7 @@ class RoadPainter {
   void paintSprites(cairo_t* cr, int frame) const;  // trees, boards, gates, runner
   void paintTree(cairo_t* cr, double x, double z, double height) const;
   void paintFork(cairo_t* cr, int choice, double z) const;
+  static std::string boardText(const char* modifier);
   void paintGate(cairo_t* cr, int check, double z) const;
   void paintRunner(cairo_t* cr, int frame) const;
 
