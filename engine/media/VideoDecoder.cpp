@@ -6,11 +6,6 @@
 #include "engine/media/VideoClip.h"
 #include "engine/media/VideoSource.h"
 
-extern "C" {
-#include <libavutil/frame.h>
-#include <libswscale/swscale.h>
-}
-
 namespace engine {
 namespace {
 
@@ -20,20 +15,6 @@ namespace {
 constexpr int kCodecThreads = 1;
 
 std::atomic<std::uint64_t> nextSerial{1};
-
-// Converts the decoder's picture into `out` (RGBA); false when swscale refuses the format.
-bool convert(SwsContext*& sws, const AVFrame* in, VideoFrame& out) {
-  sws = sws_getCachedContext(sws, in->width, in->height, AVPixelFormat(in->format), in->width, in->height,
-                             AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-  if (!sws) return false;
-  out.width = in->width;
-  out.height = in->height;
-  out.stride = in->width * 4;
-  out.pixels.resize(std::size_t(out.stride) * out.height);
-  std::uint8_t* dst[4] = {out.pixels.data(), nullptr, nullptr, nullptr};
-  int dstStride[4] = {out.stride, 0, 0, 0};
-  return sws_scale(sws, in->data, in->linesize, 0, in->height, dst, dstStride) == in->height;
-}
 
 }  // namespace
 
@@ -137,10 +118,6 @@ VideoDecoder::RunEnd VideoDecoder::decodeFromStart(std::uint64_t generation) {
     fail(generation, "cannot open it again (" + error + "); check that the file is still in place");
     return RunEnd::Finished;
   }
-  struct Scaler {
-    SwsContext* context = nullptr;
-    ~Scaler() { sws_freeContext(context); }
-  } scaler;
   const int count = clip_->frameCount();
 
   for (int index = 0;; ++index) {
@@ -173,7 +150,7 @@ VideoDecoder::RunEnd VideoDecoder::decodeFromStart(std::uint64_t generation) {
         ++allocated_;
       }
     }
-    bool converted = convert(scaler.context, src->frame(), *picture);
+    bool converted = src->toRgba(*picture);
     std::unique_lock lock(mutex_);
     if (!converted || stop_ || generation != generation_) {
       spare_.push_back(std::move(picture));

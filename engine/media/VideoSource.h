@@ -1,18 +1,19 @@
 #pragma once
-// One open video file: its container, its best video stream and a decoder for it (FFmpeg).
+// One open video file: its container, its best video stream and a decoder for it.
+//
+// The decoding itself (FFmpeg) lives in a module of its own, libth_video.so, which
+// VideoLibrary loads when the first file is opened: a run that never opens a video maps no
+// FFmpeg library at all. FFmpeg types stay out of this header.
 //
 // Used by VideoClip to read a clip's facts and by VideoDecoder on its worker thread. One
-// owner, one thread at a time; nothing here logs, failures come back as text that names the
-// file and the fault. FFmpeg types stay out of this header.
+// owner, one thread at a time; nothing here logs, failures come back as text that names
+// the fault.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-struct AVFormatContext;
-struct AVCodecContext;
-struct AVFrame;
-struct AVPacket;
+#include "engine/media/VideoFrame.h"
 
 namespace engine {
 
@@ -20,45 +21,42 @@ class VideoSource {
  public:
   // Opens `file` and its decoder; `codecThreads` is the decoder's thread count (1: decode on
   // the calling thread only). Null, with `error` set, for a missing file, a file that is no
-  // container FFmpeg knows, one without a video stream, or one whose codec is missing.
+  // container FFmpeg knows, one without a video stream, one whose codec is missing, or when
+  // the video module cannot be loaded (then `error` names the module and the fault).
+  // Thread-safe: the module is loaded once, by whichever call comes first.
   static std::unique_ptr<VideoSource> open(const std::filesystem::path& file, std::string& error,
                                            int codecThreads = 1);
-  ~VideoSource();
-  VideoSource(const VideoSource&) = delete;
-  VideoSource& operator=(const VideoSource&) = delete;
+  virtual ~VideoSource() = default;
 
   enum class Status { Frame, End, Error };
-  // Decodes the next picture in display order; on Frame it is in frame() until the next call.
+  // Decodes the next picture in display order; on Frame it is held until the next call.
   // End after the last picture (the decoder drained); Error with `error` set on a read or
   // decode failure, after which the source gives nothing more.
-  Status next(std::string& error);
-  const AVFrame* frame() const { return frame_; }
+  virtual Status next(std::string& error) = 0;
+  // Converts the picture held (the last Frame) into `out`: width, height, stride and RGBA
+  // pixels (index and serial are the caller's). False when there is none or the picture's
+  // format cannot be converted.
+  virtual bool toRgba(VideoFrame& out) = 0;
 
-  int width() const;
-  int height() const;
+  virtual int width() const = 0;
+  virtual int height() const = 0;
   // Frames per second as a fraction; 0/1 when the file does not tell.
-  int frameRateNum() const { return rateNum_; }
-  int frameRateDen() const { return rateDen_; }
+  virtual int frameRateNum() const = 0;
+  virtual int frameRateDen() const = 0;
   // The frame count the container states; 0 when it states none (Matroska, for one).
-  std::int64_t statedFrameCount() const;
+  virtual std::int64_t statedFrameCount() const = 0;
   // Reads every packet left in the file and returns how many video packets the file holds
   // in all (those already read by next() included). next() gives nothing after this.
-  std::int64_t countPackets();
-
- private:
-  VideoSource() = default;
-  bool readPacket(std::string& error);
-
-  AVFormatContext* format_ = nullptr;
-  AVCodecContext* codec_ = nullptr;
-  AVFrame* frame_ = nullptr;
-  AVPacket* packet_ = nullptr;
-  int stream_ = -1;
-  int rateNum_ = 0, rateDen_ = 1;
-  std::int64_t packetsRead_ = 0;
-  bool draining_ = false;
-  bool broken_ = false;
-  std::string file_;
+  virtual std::int64_t countPackets() = 0;
 };
+
+// The entry points of the video module, looked up by these names. A module whose
+// th_video_abi() differs from kVideoModuleAbi is refused (a stale build of the module).
+inline constexpr int kVideoModuleAbi = 1;
+extern "C" {
+using VideoModuleAbiFn = int();
+// Returns null with *error set on failure; the caller owns the result.
+using VideoModuleOpenFn = VideoSource*(const char* file, std::string* error, int codecThreads);
+}
 
 }  // namespace engine

@@ -1,13 +1,52 @@
+// The video module: VideoSource on FFmpeg (libavformat, libavcodec, libswscale). Built as
+// libth_video.so and loaded by VideoLibrary when the first video is opened; its only
+// exported symbols are th_video_abi and th_video_open.
 #include "engine/media/VideoSource.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/avutil.h>
+#include <libswscale/swscale.h>
 }
 
 namespace engine {
 namespace {
+
+class FfmpegVideoSource final : public VideoSource {
+ public:
+  static std::unique_ptr<FfmpegVideoSource> open(const std::string& file, std::string& error, int codecThreads);
+  ~FfmpegVideoSource() override;
+
+  Status next(std::string& error) override;
+  bool toRgba(VideoFrame& out) override;
+  int width() const override { return codec_->width; }
+  int height() const override { return codec_->height; }
+  int frameRateNum() const override { return rateNum_; }
+  int frameRateDen() const override { return rateDen_; }
+  std::int64_t statedFrameCount() const override { return format_->streams[stream_]->nb_frames; }
+  std::int64_t countPackets() override;
+
+ private:
+  bool readPacket(std::string& error);
+
+  AVFormatContext* format_ = nullptr;
+  AVCodecContext* codec_ = nullptr;
+  AVFrame* frame_ = nullptr;
+  AVPacket* packet_ = nullptr;
+  SwsContext* sws_ = nullptr;
+  int stream_ = -1;
+  int rateNum_ = 0, rateDen_ = 1;
+  std::int64_t packetsRead_ = 0;
+  bool draining_ = false;
+  bool broken_ = false;
+  bool holding_ = false;  // frame_ holds the picture of the last Frame
+};
+
+// Every read of a video file starts here: the container opened on the file's bytes.
+int openInput(AVFormatContext** format, const std::string& file) {
+  return avformat_open_input(format, file.c_str(), nullptr, nullptr);
+}
 
 std::string avError(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -15,13 +54,10 @@ std::string avError(int code) {
   return text;
 }
 
-}  // namespace
-
-std::unique_ptr<VideoSource> VideoSource::open(const std::filesystem::path& file, std::string& error,
-                                               int codecThreads) {
-  std::unique_ptr<VideoSource> src(new VideoSource());
-  src->file_ = file.string();
-  int rc = avformat_open_input(&src->format_, src->file_.c_str(), nullptr, nullptr);
+std::unique_ptr<FfmpegVideoSource> FfmpegVideoSource::open(const std::string& file, std::string& error,
+                                                           int codecThreads) {
+  auto src = std::make_unique<FfmpegVideoSource>();
+  int rc = openInput(&src->format_, file);
   if (rc < 0) {
     error = avError(rc);
     return nullptr;
@@ -62,19 +98,15 @@ std::unique_ptr<VideoSource> VideoSource::open(const std::filesystem::path& file
   return src;
 }
 
-VideoSource::~VideoSource() {
+FfmpegVideoSource::~FfmpegVideoSource() {
+  sws_freeContext(sws_);
   av_packet_free(&packet_);
   av_frame_free(&frame_);
   avcodec_free_context(&codec_);
   avformat_close_input(&format_);
 }
 
-int VideoSource::width() const { return codec_->width; }
-int VideoSource::height() const { return codec_->height; }
-
-std::int64_t VideoSource::statedFrameCount() const { return format_->streams[stream_]->nb_frames; }
-
-bool VideoSource::readPacket(std::string& error) {
+bool FfmpegVideoSource::readPacket(std::string& error) {
   for (;;) {
     int rc = av_read_frame(format_, packet_);
     if (rc == AVERROR_EOF) {
@@ -105,14 +137,18 @@ bool VideoSource::readPacket(std::string& error) {
   }
 }
 
-VideoSource::Status VideoSource::next(std::string& error) {
+VideoSource::Status FfmpegVideoSource::next(std::string& error) {
+  holding_ = false;
   if (broken_) {
     error = "the file could not be read further";
     return Status::Error;
   }
   for (;;) {
     int rc = avcodec_receive_frame(codec_, frame_);
-    if (rc >= 0) return Status::Frame;
+    if (rc >= 0) {
+      holding_ = true;
+      return Status::Frame;
+    }
     if (rc == AVERROR_EOF) return Status::End;
     if (rc != AVERROR(EAGAIN)) {
       error = "cannot decode a picture (" + avError(rc) + ")";
@@ -128,7 +164,23 @@ VideoSource::Status VideoSource::next(std::string& error) {
   }
 }
 
-std::int64_t VideoSource::countPackets() {
+bool FfmpegVideoSource::toRgba(VideoFrame& out) {
+  if (!holding_) return false;
+  const AVFrame* in = frame_;
+  sws_ = sws_getCachedContext(sws_, in->width, in->height, AVPixelFormat(in->format), in->width, in->height,
+                              AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+  if (!sws_) return false;
+  out.width = in->width;
+  out.height = in->height;
+  out.stride = in->width * 4;
+  out.pixels.resize(std::size_t(out.stride) * out.height);
+  std::uint8_t* dst[4] = {out.pixels.data(), nullptr, nullptr, nullptr};
+  int dstStride[4] = {out.stride, 0, 0, 0};
+  return sws_scale(sws_, in->data, in->linesize, 0, in->height, dst, dstStride) == in->height;
+}
+
+std::int64_t FfmpegVideoSource::countPackets() {
+  holding_ = false;
   broken_ = true;  // the decoder is left behind; nothing more can be decoded in order
   while (!draining_ && av_read_frame(format_, packet_) >= 0) {
     if (packet_->stream_index == stream_) ++packetsRead_;
@@ -137,4 +189,12 @@ std::int64_t VideoSource::countPackets() {
   return packetsRead_;
 }
 
+}  // namespace
 }  // namespace engine
+
+extern "C" __attribute__((visibility("default"))) int th_video_abi() { return engine::kVideoModuleAbi; }
+
+extern "C" __attribute__((visibility("default"))) engine::VideoSource* th_video_open(const char* file, std::string* error,
+                                                                                   int codecThreads) {
+  return engine::FfmpegVideoSource::open(file, *error, codecThreads).release();
+}

@@ -1,0 +1,102 @@
+#include "engine/media/VideoLibrary.h"
+
+#include <dlfcn.h>
+
+#include <atomic>
+#include <mutex>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+#ifndef TH_VIDEO_MODULE_NAME
+#define TH_VIDEO_MODULE_NAME "libth_video.so"
+#endif
+
+struct Module {
+  std::once_flag once;
+  std::atomic<VideoModuleOpenFn*> open{nullptr};
+  std::string error;
+};
+
+Module& module() {
+  static Module m;
+  return m;
+}
+
+std::filesystem::path programFolder() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path() : exe.parent_path();
+}
+
+void load(Module& m) {
+  std::string tried;
+  for (const auto& file : VideoLibrary::candidates()) {
+    bool bare = !file.has_parent_path();
+    std::error_code ec;
+    if (!bare && !std::filesystem::is_regular_file(file, ec)) continue;
+    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+      const char* why = dlerror();
+      if (!bare) {
+        m.error = "the video module " + file.string() + " cannot be loaded (" + (why ? why : "unknown error") +
+                  "); rebuild or reinstall the game";
+        return;
+      }
+      tried = why ? why : "not found";
+      break;
+    }
+    auto* abi = reinterpret_cast<VideoModuleAbiFn*>(dlsym(handle, "th_video_abi"));
+    auto* open = reinterpret_cast<VideoModuleOpenFn*>(dlsym(handle, "th_video_open"));
+    if (!abi || !open || abi() != kVideoModuleAbi) {
+      m.error = "the video module " + file.string() + " is not the one this game was built with; rebuild or reinstall the game";
+      dlclose(handle);
+      return;
+    }
+    m.open = open;  // never unloaded: sources may live until the process ends
+    return;
+  }
+  m.error = std::string("the video module " TH_VIDEO_MODULE_NAME " is missing (") + tried +
+            "); it belongs next to the program or in ../lib/twelve-heroes/, reinstall the game";
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> VideoLibrary::candidates() {
+  std::vector<std::filesystem::path> files;
+  auto folder = programFolder();
+  if (!folder.empty()) {
+    files.push_back(folder / TH_VIDEO_MODULE_NAME);
+    files.push_back(folder.parent_path() / "lib" / "twelve-heroes" / TH_VIDEO_MODULE_NAME);
+  }
+#ifdef TH_VIDEO_MODULE_BUILD_DIR
+  // Only for programs inside that build folder: an installed game never looks there.
+  const std::string build = TH_VIDEO_MODULE_BUILD_DIR;
+  const std::string where = folder.string();
+  if (!folder.empty() && where.compare(0, build.size(), build) == 0 &&
+      (where.size() == build.size() || where[build.size()] == '/'))
+    files.push_back(std::filesystem::path(build) / TH_VIDEO_MODULE_NAME);
+#endif
+  files.push_back(TH_VIDEO_MODULE_NAME);
+  return files;
+}
+
+VideoModuleOpenFn* VideoLibrary::openFunction(std::string& error) {
+  Module& m = module();
+  std::call_once(m.once, [&] { load(m); });
+  VideoModuleOpenFn* open = m.open.load();
+  if (!open) error = m.error;
+  return open;
+}
+
+bool VideoLibrary::loaded() { return module().open.load() != nullptr; }
+
+std::unique_ptr<VideoSource> VideoSource::open(const std::filesystem::path& file, std::string& error,
+                                               int codecThreads) {
+  VideoModuleOpenFn* openFn = VideoLibrary::openFunction(error);
+  if (!openFn) return nullptr;
+  return std::unique_ptr<VideoSource>(openFn(file.c_str(), &error, codecThreads));
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// The video module: libth_video.so, FFmpeg's decoders behind the VideoSource interface.
+//
+// FFmpeg's libraries bring well over a hundred shared libraries with them, and most runs
+// never play a video, so the engine does not link them: the module is loaded (dlopen) by
+// the first VideoSource::open and stays loaded for the rest of the process.
+//
+// Where it is looked for, in order: next to the running program; in ../lib/twelve-heroes/
+// beside the program's folder (an installed game: bin/ and lib/); in the build folder it
+// was built in, only for programs inside that folder (tests and benchmarks run from
+// folders of their own); last by bare name, which the dynamic loader resolves (the
+// program's RUNPATH, LD_LIBRARY_PATH, a phone app's library folder). The first file that
+// exists is the one loaded; a module whose version differs from the engine's
+// (kVideoModuleAbi) is refused.
+//
+// Threads: any; the load happens once, whichever thread comes first.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/media/VideoSource.h"
+
+namespace engine {
+
+class VideoLibrary {
+ public:
+  // The module's open function, loading the module first when this is the first call.
+  // Null with `error` naming the module and the fault when it cannot be found or loaded;
+  // a failed load is not tried again.
+  static VideoModuleOpenFn* openFunction(std::string& error);
+
+  // True once the module is loaded in this process.
+  static bool loaded();
+
+  // The file names tried, in order (the last one is the bare name).
+  static std::vector<std::filesystem::path> candidates();
+};
+
+}  // namespace engine
