@@ -34,6 +34,8 @@ const char* kUsage =
     "                        none headless)\n"
     "  --store decline       the desktop host declines every purchase\n"
     "  --fullscreen          start in full screen\n"
+    "  --renderer auto|gl|software  how the window draws (default auto: software where GL\n"
+    "                        would run on the CPU)\n"
     "  --quit-after-first-frame   close the window once the first frame is shown (start-up timing)\n";
 
 struct Options {
@@ -46,6 +48,7 @@ struct Options {
   int date = 0;
   std::string network;
   bool fullscreen = false;
+  engine::RendererKind renderer = engine::RendererKind::Auto;
   bool quitAfterFirstFrame = false;
   std::vector<std::string> prefsArgs;
   bool prefs = false;
@@ -86,6 +89,15 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
         return false;
       }
       o.declinePurchases = true;
+    }
+    else if (a == "--renderer") {
+      if (!(v = need(i))) return false;
+      auto kind = engine::parseRendererKind(v);
+      if (!kind) {
+        error = "--renderer must be auto, gl or software";
+        return false;
+      }
+      o.renderer = *kind;
     }
     else if (a == "--network") { if (!(v = need(i))) return false; o.network = v; }
     else if (a == "--wait") {
@@ -212,6 +224,7 @@ int main(int argc, char** argv) {
   }
   engine::WindowOptions window;
   window.fullscreen = opt.fullscreen;
+  window.renderer = opt.renderer;
   window.quitAfterFirstFrame = opt.quitAfterFirstFrame;
   window.icon = eng.resources().root() / "Image" / "ui" / "icon.png";
   return engine::runWindow(eng, window);

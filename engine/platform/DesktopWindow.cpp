@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/FontLibrary.h"
@@ -93,18 +95,97 @@ bool DesktopWindow::open(std::string& error) {
   }
   SDL_SetWindowMinimumSize(window_, 320, 180);
   loadIcon();
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
-    error = std::string("cannot draw in the window: ") + SDL_GetError();
-    return false;
-  }
-  painter_ = std::make_unique<Painter>(renderer_, engine_.log(), nullptr, std::move(prepared));
+  if (!createRenderer(error)) return false;
+  painter_ = std::make_unique<Painter>(renderer_, engine_.log(), software_ ? SDL_GetWindowSurface(window_) : nullptr,
+                                       std::move(prepared));
   input_ = std::make_unique<InputTranslator>(engine_.input(), clipboardText);
   // SDL starts with text input on; it is turned on only while a field has the focus.
   SDL_StopTextInput();
   updateView();
   return true;
+}
+
+namespace {
+
+// GL_RENDERER of the renderer's context (current after SDL_CreateRenderer); empty when the
+// renderer is not a GL one.
+std::string glRendererName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return "";
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+std::string rendererName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && info.name ? info.name : "unknown";
+}
+
+}  // namespace
+
+bool DesktopWindow::createRenderer(std::string& error) {
+  RendererKind kind = options_.renderer;
+  if (kind == RendererKind::Software) return createSoftwareRenderer("asked for with --renderer software", error);
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  bool sdlChooses = kind == RendererKind::Auto && driver && *driver;
+  if (kind == RendererKind::Auto && !sdlChooses) {
+    if (auto why = cpuOnlyGlReason()) return createSoftwareRenderer(*why + ", so GL would run on the CPU", error);
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) {
+    return createSoftwareRenderer(std::string("no accelerated renderer can be made (") + SDL_GetError() + ")", error);
+  }
+  std::string gl = glRendererName(renderer_);
+  if (kind == RendererKind::Auto && !sdlChooses && isSoftwareRasterizer(gl)) {
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    return createSoftwareRenderer("GL is " + gl + ", a software rasterizer", error);
+  }
+  std::string name = rendererName(renderer_);
+  std::string why = sdlChooses ? std::string("SDL_RENDER_DRIVER is ") + driver
+                    : kind == RendererKind::Gl ? "asked for with --renderer gl"
+                                               : "a GPU";
+  engine_.log().info("renderer: " + std::string(name.rfind("opengl", 0) == 0 ? "gl" : name) + " (" + why +
+                     (gl.empty() ? "" : "; GL is " + gl) + ")");
+  return true;
+}
+
+bool DesktopWindow::createSoftwareRenderer(const std::string& why, std::string& error) {
+  // Without this SDL puts a GL texture behind the window's surface, loading the GL stack.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return false;
+  }
+  software_ = true;
+  engine_.log().info("renderer: software (" + why + ")");
+  return true;
+}
+
+// Software: the window's surface keeps its pixels, so only what changed is drawn and sent
+// to the screen. GL: the back buffer is undefined after a present, so it is drawn whole.
+void DesktopWindow::present(const DisplayList& list, bool whole) {
+  if (!software_) {
+    painter_->paint(list, view_);
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  painter_->setTarget(SDL_GetWindowSurface(window_));
+  if (whole) {
+    painter_->paint(list, view_);
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  std::vector<PixelRect> regions = painter_->paintChanges(list, view_);
+  if (regions.empty()) return;
+  std::vector<SDL_Rect> rects;
+  for (const PixelRect& r : regions) rects.push_back({r.x, r.y, r.w, r.h});
+  SDL_RenderFlush(renderer_);
+  SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
 }
 
 void DesktopWindow::loadIcon() {
@@ -191,8 +272,7 @@ int DesktopWindow::run() {
     if (ow != outputW_ || oh != outputH_) redraw = true;
     DisplayList list = SceneCollector::collect(engine_, input_->composition());
     if (redraw || list != shown) {
-      painter_->paint(list, view_);
-      SDL_RenderPresent(renderer_);
+      present(list, redraw);
       shown = std::move(list);
       redraw = false;
       if (options_.quitAfterFirstFrame) {

@@ -2,14 +2,20 @@
 // The game in a desktop window: what runWindow (Frontend.h) does, as an object.
 //
 // open() makes the window (title, icon, resizable, high-DPI aware, shrunk to fit the
-// display) and a renderer: accelerated with vsync when there is one, else SDL's software
-// renderer (SDL_RENDER_DRIVER chooses another). run() is the loop described in
-// Frontend.h. The canvas is drawn in output pixels (crisp text on high-DPI screens), not
-// scaled from a 1280x720 picture.
+// display) and a renderer as WindowOptions::renderer asks (see RendererChoice.h): GL with
+// vsync on a GPU; SDL's software renderer, drawing into the window's own surface
+// (framebuffer acceleration off, so no GL is loaded), where GL would run on the CPU or
+// when no accelerated renderer can be made. SDL_RENDER_DRIVER, when set, is SDL's choice
+// under `Auto`. One log line starting "renderer:" names the choice and why.
+// run() is the loop described in Frontend.h. The canvas is drawn in output pixels (crisp
+// text on high-DPI screens), not scaled from a 1280x720 picture. With the software
+// renderer a changed frame repaints and presents only its changed regions
+// (Painter::paintChanges); with GL every changed frame is drawn whole.
 #include <memory>
 #include <string>
 
 #include "engine/platform/CanvasView.h"
+#include "engine/platform/DisplayList.h"
 #include "engine/platform/Frontend.h"
 
 struct SDL_Window;
@@ -40,6 +46,9 @@ class DesktopWindow {
   static bool displayAvailable(std::string& why);
 
  private:
+  bool createRenderer(std::string& error);
+  bool createSoftwareRenderer(const std::string& why, std::string& error);
+  void present(const DisplayList& list, bool whole);
   void loadIcon();
   void updateView();
   void updateTextInput();
@@ -50,6 +59,7 @@ class DesktopWindow {
   bool videoStarted_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool software_ = false;  // SDL's software renderer on the window's surface
   std::unique_ptr<Painter> painter_;
   std::unique_ptr<InputTranslator> input_;
   CanvasView view_;

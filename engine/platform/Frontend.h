@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/platform/RendererChoice.h"
+
 namespace engine {
 
 class Engine;
@@ -13,6 +15,9 @@ struct WindowOptions {
   std::string title = "Twelve Heroes";
   int width = 1280, height = 720;  // window size in screen points; shrunk to fit the display
   bool fullscreen = false;
+  // SDL's GL renderer, or its software renderer where GL would run on the CPU (see
+  // RendererChoice.h). The log says which was taken and why, in a line starting "renderer:".
+  RendererKind renderer = RendererKind::Auto;
   std::filesystem::path icon;      // PNG; empty: none. A missing or broken file is logged.
   // Leave the loop right after the first frame was presented (start-up measurements); the
   // wall-clock time of that present is printed on standard output first, as
@@ -26,7 +31,8 @@ struct WindowOptions {
 // The loop: events (pointer, keyboard, text, window) go to engine.input(); then one
 // engine.frame(dt) with the real time since the previous frame (at most 0.25 s); then the
 // screen is drawn and presented, but only when what would be drawn differs from the frame
-// on screen (so an idle screen costs almost nothing). Frames come at the display's refresh
+// on screen (so an idle screen costs almost nothing); with the software renderer only the
+// regions that changed are drawn and presented. Frames come at the display's refresh
 // (vsync) or at 60 Hz when vsync is not available. F11 toggles full screen.
 //
 // Without a display (no DISPLAY / WAYLAND_DISPLAY, or SDL cannot open video) it prints a

@@ -42,6 +42,12 @@ void OffscreenCanvas::paint(const DisplayList& list) {
   SDL_RenderFlush(renderer_);
 }
 
+std::vector<PixelRect> OffscreenCanvas::paintChanges(const DisplayList& list) {
+  auto regions = painter_->paintChanges(list, CanvasView(surface_->w, surface_->h));
+  SDL_RenderFlush(renderer_);
+  return regions;
+}
+
 bool OffscreenCanvas::savePng(const std::filesystem::path& file, std::string& error) const {
   if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
     error = "cannot write " + file.string() + ": " + IMG_GetError() + " (does its folder exist and can it be written?)";

@@ -8,6 +8,9 @@
 #include <memory>
 #include <string>
 
+#include <vector>
+
+#include "engine/platform/CanvasView.h"
 #include "engine/platform/DisplayList.h"
 
 struct SDL_Renderer;
@@ -30,6 +33,9 @@ class OffscreenCanvas {
 
   void render(Engine& engine);
   void paint(const DisplayList& list);
+  // Repaints only what differs from the last paint (Painter::paintChanges); the regions
+  // repainted, empty when nothing changed.
+  std::vector<PixelRect> paintChanges(const DisplayList& list);
   // The pixels, SDL_PIXELFORMAT_ARGB8888.
   SDL_Surface* surface() const { return surface_; }
   const Painter& painter() const { return *painter_; }

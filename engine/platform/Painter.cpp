@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/platform/Damage.h"
 #include "engine/platform/SurfaceFill.h"
 
 namespace engine {
@@ -35,15 +36,19 @@ Painter::Painter(SDL_Renderer* renderer, Log& log, SDL_Surface* target, Prepared
   if (prepared.pictures) pictures_.setPrefetch(std::move(prepared.pictures));
 }
 
-bool Painter::coversOutput(const DisplayList& list) {
-  if (list.commands.empty()) return false;
+PixelRect Painter::output() const {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-  PixelRect out{0, 0, ow, oh};
+  return {0, 0, ow, oh};
+}
+
+bool Painter::coversOutput(const DisplayList& list) {
+  if (list.commands.empty()) return false;
+  PixelRect out = output();
   if (view_.viewport() != out) return false;
   auto covers = [&](const Box& b) {
     PixelRect r = view_.toPixels(canvasRect(b));
-    return r.x <= 0 && r.y <= 0 && r.x + r.w >= ow && r.y + r.h >= oh;
+    return r.x <= 0 && r.y <= 0 && r.x + r.w >= out.w && r.y + r.h >= out.h;
   };
   const DrawCommand& first = list.commands.front();
   if (auto* f = std::get_if<FillCommand>(&first)) return channel(f->color.a) == 255 && f->radius <= 0 && covers(f->box);
@@ -54,26 +59,28 @@ bool Painter::coversOutput(const DisplayList& list) {
   return false;
 }
 
-void Painter::paint(const DisplayList& list, const CanvasView& view) {
-  view_ = view;
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  // A screen whose first command is an opaque background paints every pixel anyway.
-  if (!coversOutput(list)) {
-    if (target_) {
-      int ow = 0, oh = 0;
-      SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-      SDL_RenderFlush(renderer_);
-      SDL_Rect all{0, 0, ow, oh};
-      blendFillArgb(target_, &all, 1, all, 0, 0, 0, 255);
-    } else {
-      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-      SDL_RenderClear(renderer_);
-    }
+void Painter::clear(const PixelRect& r) {
+  SDL_Rect rect = sdl(r);
+  if (target_) {
+    SDL_RenderFlush(renderer_);
+    blendFillArgb(target_, &rect, 1, rect, 0, 0, 0, 255);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &rect);
   }
-  clip_ = view.viewport();
-  SDL_Rect viewport = sdl(clip_);
-  SDL_RenderSetClipRect(renderer_, &viewport);
-  for (const DrawCommand& cmd : list.commands) {
+}
+
+void Painter::drawAll(const DisplayList& list, const std::vector<PixelRect>* extents, const PixelRect& region) {
+  clip_ = intersect(region, view_.viewport());
+  if (clip_.w <= 0 || clip_.h <= 0) return;
+  SDL_Rect clip = sdl(clip_);
+  SDL_RenderSetClipRect(renderer_, &clip);
+  for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    if (extents) {
+      PixelRect hit = intersect((*extents)[i], clip_);
+      if (hit.w <= 0 || hit.h <= 0) continue;
+    }
     std::visit(
         [this](const auto& c) {
           using T = std::decay_t<decltype(c)>;
@@ -82,11 +89,82 @@ void Painter::paint(const DisplayList& list, const CanvasView& view) {
           else if constexpr (std::is_same_v<T, TextCommand>) text(c);
           else video(c);
         },
-        cmd);
+        list.commands[i]);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Painter::remember(const DisplayList& list, std::vector<PixelRect> extents) {
+  last_ = list;
+  lastExtents_ = std::move(extents);
+  lastViewport_ = view_.viewport();
+  lastScale_ = view_.scale();
+  haveLast_ = true;
   texts_.endFrame();
   videos_.endFrame();
+  pictures_.endFrame();
+}
+
+void Painter::paint(const DisplayList& list, const CanvasView& view) {
+  view_ = view;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  // A screen whose first command is an opaque background paints every pixel anyway.
+  if (!coversOutput(list)) clear(output());
+  std::vector<PixelRect> ext = extents(list, view);
+  drawAll(list, nullptr, view.viewport());
+  remember(list, std::move(ext));
+}
+
+std::vector<PixelRect> Painter::paintChanges(const DisplayList& list, const CanvasView& view) {
+  PixelRect out = output();
+  if (!haveLast_ || view.viewport() != lastViewport_ || view.scale() != lastScale_) {
+    paint(list, view);
+    return {out};
+  }
+  view_ = view;
+  std::vector<PixelRect> ext = extents(list, view);
+  std::vector<PixelRect> regions = damageBetween({&last_.commands, &lastExtents_}, {&list.commands, &ext}, out);
+  if (regions.size() == 1 && regions.front() == out) {
+    if (!coversOutput(list)) clear(out);
+    drawAll(list, nullptr, view.viewport());
+  } else {
+    for (const PixelRect& r : regions) {
+      clear(r);
+      drawAll(list, &ext, r);
+    }
+  }
+  remember(list, std::move(ext));
+  return regions;
+}
+
+std::vector<PixelRect> Painter::extents(const DisplayList& list, const CanvasView& view) {
+  view_ = view;
+  std::vector<PixelRect> out;
+  out.reserve(list.commands.size());
+  for (const DrawCommand& c : list.commands) {
+    PixelRect r = extent(c);
+    // A pixel of margin: edges rounded one way in one frame and the other in the next.
+    if (r.w > 0 && r.h > 0) r = {r.x - 1, r.y - 1, r.w + 2, r.h + 2};
+    out.push_back(r);
+  }
+  return out;
+}
+
+PixelRect Painter::extent(const DrawCommand& cmd) {
+  if (auto* f = std::get_if<FillCommand>(&cmd)) return view_.toPixels(canvasRect(f->box));
+  if (auto* p = std::get_if<PictureCommand>(&cmd)) {
+    const PictureTextures::Entry* e = pictures_.get(p->file);
+    return view_.toPixels(canvasRect(e ? fitted(*p, *e) : p->box));
+  }
+  if (auto* v = std::get_if<VideoCommand>(&cmd)) return v->frame ? view_.toPixels(canvasRect(v->box)) : PixelRect{};
+  const auto& t = std::get<TextCommand>(cmd);
+  const TextTextures::Entry* e = texts_.get(t, view_.scale());
+  if (!e) return {};
+  TextPlacement p = place(t, *e);
+  PixelRect r{p.x, p.y, p.shown, e->height};
+  if (t.underlineFrom != std::string::npos) r = unite(r, {p.x, p.y + e->endY + e->ascent, e->width, 2 * p.thin + 1});
+  if (t.caret) r = unite(r, {p.x + e->endX - p.skip, p.y + e->endY, p.thin, e->lineHeight});
+  return r;
 }
 
 void Painter::fill(const FillCommand& c) {
@@ -128,59 +206,72 @@ void Painter::fillDirect(const SDL_Rect* rects, int count, const Color& color) {
                 channel(color.a));
 }
 
+Box Painter::fitted(const PictureCommand& c, const PictureTextures::Entry& e) const {
+  Box box = c.box;
+  if (c.preserveAspect && e.width > 0 && e.height > 0 && box.w > 0 && box.h > 0) {
+    float k = std::min(box.w / float(e.width), box.h / float(e.height));
+    float w = float(e.width) * k, h = float(e.height) * k;
+    box = {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
+  }
+  return box;
+}
+
 void Painter::picture(const PictureCommand& c) {
   const PictureTextures::Entry* e = pictures_.get(c.file);
   if (!e) {
     fillRounded(view_.toPixels(canvasRect(c.box)), 0, c.color);
     return;
   }
-  Box box = c.box;
-  if (c.preserveAspect && e->width > 0 && e->height > 0 && box.w > 0 && box.h > 0) {
-    float k = std::min(box.w / float(e->width), box.h / float(e->height));
-    float w = float(e->width) * k, h = float(e->height) * k;
-    box = {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
-  }
-  SDL_Rect dst = sdl(view_.toPixels(canvasRect(box)));
-  modulate(e->texture, c.color);
+  SDL_Rect dst = sdl(view_.toPixels(canvasRect(fitted(c, *e))));
+  SDL_Texture* texture = pictures_.sized(c.file, dst.w, dst.h);
+  if (!texture) texture = e->texture;
+  modulate(texture, c.color);
   bool blend = !e->opaque || channel(c.color.a) != 255;
-  SDL_SetTextureBlendMode(e->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer_, e->texture, nullptr, &dst);
+  SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+}
+
+Painter::TextPlacement Painter::place(const TextCommand& c, const TextTextures::Entry& e) const {
+  PixelRect box = view_.toPixels(canvasRect(c.box));
+  TextPlacement p;
+  p.x = box.x;
+  p.y = box.y;
+  switch (c.halign) {
+    case HAlign::Left: break;
+    case HAlign::Center: p.x += (box.w - e.width) / 2; break;
+    case HAlign::Right: p.x += box.w - e.width; break;
+  }
+  switch (c.valign) {
+    case VAlign::Top: break;
+    case VAlign::Middle: p.y += (box.h - e.height) / 2; break;
+    case VAlign::Bottom: p.y += box.h - e.height; break;
+  }
+  // A field shows as much of its line as fits, its end while it is being typed into.
+  p.shown = e.width;
+  if (c.clip && e.width > box.w) {
+    p.shown = std::max(0, box.w);
+    p.skip = c.caret || c.underlineFrom != std::string::npos ? e.width - p.shown : 0;
+    p.x = box.x;
+  }
+  p.thin = std::max(1, int(std::lround(view_.scale() * 1.5f)));
+  return p;
 }
 
 void Painter::text(const TextCommand& c) {
   const TextTextures::Entry* e = texts_.get(c, view_.scale());
   if (!e) return;
-  PixelRect box = view_.toPixels(canvasRect(c.box));
-  int x = box.x, y = box.y;
-  switch (c.halign) {
-    case HAlign::Left: break;
-    case HAlign::Center: x += (box.w - e->width) / 2; break;
-    case HAlign::Right: x += box.w - e->width; break;
-  }
-  switch (c.valign) {
-    case VAlign::Top: break;
-    case VAlign::Middle: y += (box.h - e->height) / 2; break;
-    case VAlign::Bottom: y += box.h - e->height; break;
-  }
-  // A field shows as much of its line as fits, its end while it is being typed into.
-  int skip = 0, shown = e->width;
-  if (c.clip && e->width > box.w) {
-    shown = std::max(0, box.w);
-    skip = c.caret || c.underlineFrom != std::string::npos ? e->width - shown : 0;
-    x = box.x;
-  }
-  if (e->texture && shown > 0) {
-    SDL_Rect src{skip, 0, shown, e->height};
-    SDL_Rect dst{x, y, shown, e->height};
+  TextPlacement p = place(c, *e);
+  if (e->texture && p.shown > 0) {
+    SDL_Rect src{p.skip, 0, p.shown, e->height};
+    SDL_Rect dst{p.x, p.y, p.shown, e->height};
     modulate(e->texture, c.tint);
     SDL_RenderCopy(renderer_, e->texture, &src, &dst);
   }
-  int thin = std::max(1, int(std::lround(view_.scale() * 1.5f)));
   if (c.underlineFrom != std::string::npos && e->underlineX1 > e->underlineX0) {
-    int x0 = std::max(x, x + e->underlineX0 - skip);
-    fillRounded({x0, y + e->endY + e->ascent + thin, x + e->underlineX1 - skip - x0, thin}, 0, c.caretColor);
+    int x0 = std::max(p.x, p.x + e->underlineX0 - p.skip);
+    fillRounded({x0, p.y + e->endY + e->ascent + p.thin, p.x + e->underlineX1 - p.skip - x0, p.thin}, 0, c.caretColor);
   }
-  if (c.caret) fillRounded({x + e->endX - skip, y + e->endY, thin, e->lineHeight}, 0, c.caretColor);
+  if (c.caret) fillRounded({p.x + e->endX - p.skip, p.y + e->endY, p.thin, e->lineHeight}, 0, c.caretColor);
 }
 
 void Painter::video(const VideoCommand& c) {

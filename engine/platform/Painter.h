@@ -2,9 +2,18 @@
 // Carries out a display list on an SDL renderer: clears the output to black (the bars
 // beside a letterboxed canvas), then draws every command inside the canvas viewport.
 // Pictures, texts and video pictures are kept as textures between frames (see
-// PictureTextures, TextTextures, VideoTextures), so a repeated frame uploads nothing.
-// Presenting is the caller's.
+// PictureTextures, TextTextures, VideoTextures), so a repeated frame uploads nothing;
+// a picture shown at another size than its own is kept at the size shown too, so it is
+// copied, not scaled, on every later frame (PictureTextures::sized). Presenting is the
+// caller's.
+//
+// Changed regions. paintChanges() repaints only the damage between the list it is given
+// and the list painted last (see Damage.h), for a renderer whose output keeps its pixels
+// from frame to frame (SDL's software renderer on a window surface or a memory surface);
+// each region is cleared and every command touching it drawn again, clipped to it, so the
+// result is the same picture a whole repaint gives.
 #include <memory>
+#include <vector>
 
 #include "engine/platform/CanvasView.h"
 #include "engine/platform/DisplayList.h"
@@ -36,13 +45,38 @@ class Painter {
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
+  // Repaints the whole output.
   void paint(const DisplayList& list, const CanvasView& view);
+  // Repaints what differs from the last paint or paintChanges, and returns the regions
+  // repainted: empty when nothing differs, the whole output (one rectangle) after another
+  // view, on the first call, or when the damage is large.
+  std::vector<PixelRect> paintChanges(const DisplayList& list, const CanvasView& view);
+
+  // The output pixels each command covers when drawn in `view` (text as laid out, its
+  // caret and underline included; a picture fitted inside its box as drawn).
+  std::vector<PixelRect> extents(const DisplayList& list, const CanvasView& view);
+
+  // The memory surface fills go straight into (see the constructor); a window's surface
+  // changes when the window is resized.
+  void setTarget(SDL_Surface* target) { target_ = target; }
 
   const TextTextures& texts() const { return texts_; }
+  const PictureTextures& pictures() const { return pictures_; }
   const VideoTextures& videos() const { return videos_; }
 
  private:
+  struct TextPlacement {
+    int x = 0, y = 0, skip = 0, shown = 0, thin = 1;
+  };
+
+  PixelRect output() const;
   bool coversOutput(const DisplayList& list);
+  void clear(const PixelRect& r);
+  void drawAll(const DisplayList& list, const std::vector<PixelRect>* extents, const PixelRect& region);
+  void remember(const DisplayList& list, std::vector<PixelRect> extents);
+  PixelRect extent(const DrawCommand& cmd);
+  Box fitted(const PictureCommand& c, const PictureTextures::Entry& e) const;
+  TextPlacement place(const TextCommand& c, const TextTextures::Entry& e) const;
   void fill(const FillCommand& c);
   void picture(const PictureCommand& c);
   void text(const TextCommand& c);
@@ -58,6 +92,12 @@ class Painter {
   VideoTextures videos_;
   CanvasView view_;
   PixelRect clip_;
+  // The last list painted, with its extents, for paintChanges.
+  DisplayList last_;
+  std::vector<PixelRect> lastExtents_;
+  PixelRect lastViewport_;
+  float lastScale_ = 0;
+  bool haveLast_ = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -31,8 +33,75 @@ bool allOpaque(SDL_Surface* s) {
 }  // namespace
 
 PictureTextures::~PictureTextures() {
+  for (auto& [key, s] : sized_)
+    if (s.texture) SDL_DestroyTexture(s.texture);
   for (auto& [file, e] : entries_)
     if (e.texture) SDL_DestroyTexture(e.texture);
+}
+
+SDL_Texture* PictureTextures::sized(const std::string& file, int w, int h) {
+  if (w <= 0 || h <= 0) return nullptr;
+  const Entry* e = get(file);
+  if (!e || (w == e->width && h == e->height)) return nullptr;
+  auto key = std::make_tuple(file, w, h);
+  if (auto it = sized_.find(key); it != sized_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;  // null: the renderer could not make it, not tried again
+  }
+  const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
+  if (sizedBytes_ + bytes > kMaxSizedBytes) return nullptr;
+  Sized& s = sized_[key];
+  s.lastUsed = frame_;
+  s.texture = makeSized(*e, w, h);
+  if (s.texture) {
+    sizedBytes_ += bytes;
+    ++sizedMade_;
+  }
+  return s.texture;
+}
+
+SDL_Texture* PictureTextures::makeSized(const Entry& e, int w, int h) {
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!t) return nullptr;
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_Rect clip{};
+  bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  SDL_RenderGetClipRect(renderer_, &clip);
+  bool ok = SDL_SetRenderTarget(renderer_, t) == 0;
+  if (ok) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureColorMod(e.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(e.texture, 255);
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
+    ok = SDL_RenderCopy(renderer_, e.texture, nullptr, nullptr) == 0;
+  }
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  if (!ok) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, e.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+void PictureTextures::endFrame() {
+  ++frame_;
+  for (auto it = sized_.begin(); it != sized_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepSizedFrames) {
+      if (SDL_Texture* t = it->second.texture) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        sizedBytes_ -= std::min(sizedBytes_, std::size_t(w) * std::size_t(h) * 4);
+        SDL_DestroyTexture(t);
+      }
+      it = sized_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 const PictureTextures::Entry* PictureTextures::get(const std::string& file) {

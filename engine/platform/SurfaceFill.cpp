@@ -52,7 +52,8 @@ void setRects(SDL_Surface* s, const SDL_Rect* rects, int count, const SDL_Rect& 
 
 void blendFillArgb(SDL_Surface* s, const SDL_Rect* rects, int count, const SDL_Rect& clip, unsigned char r,
                    unsigned char g, unsigned char b, unsigned char a) {
-  if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || a == 0) return;
+  if (!s || (s->format->format != SDL_PIXELFORMAT_ARGB8888 && s->format->format != SDL_PIXELFORMAT_RGB888) || a == 0)
+    return;
   if (a == 255) {
     setRects(s, rects, count, clip, 0xFF000000u | std::uint32_t(r) << 16 | std::uint32_t(g) << 8 | b);
     return;

@@ -9,8 +9,9 @@ struct SDL_Surface;
 namespace engine {
 
 // Blends colour (r, g, b) at alpha `a` (0..255) over the pixels of `rects` inside `clip`
-// (alpha 255 just sets them). The surface must be SDL_PIXELFORMAT_ARGB8888; other formats
-// are left untouched.
+// (alpha 255 just sets them). The surface must be SDL_PIXELFORMAT_ARGB8888, or RGB888 (the
+// same bytes, the top one unused: a window's surface on X11); other formats are left
+// untouched.
 void blendFillArgb(SDL_Surface* surface, const SDL_Rect* rects, int count, const SDL_Rect& clip, unsigned char r,
                    unsigned char g, unsigned char b, unsigned char a);
 

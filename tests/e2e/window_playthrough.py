@@ -17,7 +17,12 @@ The game is closed with SIGTERM, the store is checked with `twelve-heroes prefs 
 the game is started again, the user deleted after the countdown, and the store checked once
 more.
 
-usage: window_playthrough.py --game BUILD/twelve-heroes [--shots DIR] [--keep]
+The game's log must name the renderer it took (--renderer, default auto), and FFmpeg's
+libraries must not be mapped into the game (its /proc/PID/maps) until the training video
+starts.
+
+usage: window_playthrough.py --game BUILD/twelve-heroes [--renderer auto|gl|software]
+                             [--shots DIR] [--keep]
 Exits 0 when the play-through passes, 1 when it fails (the message names the step; a
 screenshot of that moment is kept as failure.png), 77 when Xvfb, xdotool or ffmpeg is
 missing.
@@ -25,6 +30,7 @@ missing.
 import argparse
 import json
 import os
+import re
 import select
 import shutil
 import signal
@@ -265,13 +271,14 @@ class Screen:
 # ---- the game and what it leaves behind ---------------------------------------------------
 
 class Game:
-    def __init__(self, binary, data, env):
-        self.binary, self.data, self.env = binary, data, env
+    def __init__(self, binary, data, env, renderer="auto"):
+        self.binary, self.data, self.env, self.renderer = binary, data, env, renderer
         self.proc = None
 
     def start(self, out_path):
         self.out = open(out_path, "ab")
-        self.proc = subprocess.Popen([self.binary, "--data-dir", self.data] + GAME_ARGS, env=self.env,
+        self.proc = subprocess.Popen([self.binary, "--data-dir", self.data, "--renderer", self.renderer] + GAME_ARGS,
+                                     env=self.env,
                                      stdout=self.out, stderr=subprocess.STDOUT)
         log(f"game started (pid {self.proc.pid})")
 
@@ -331,6 +338,19 @@ class Game:
                 return sum(1 for l in f if l.rstrip("\n").endswith("] " + line))
         except FileNotFoundError:
             return 0
+
+    def log_lines_with(self, text):
+        try:
+            with open(os.path.join(self.data, "twelve-heroes.log"), encoding="utf-8", errors="replace") as f:
+                return [l.rstrip("\n") for l in f if text in l]
+        except FileNotFoundError:
+            return []
+
+    def ffmpeg_mapped(self):
+        """FFmpeg's libraries in the running game's memory map."""
+        with open(f"/proc/{self.proc.pid}/maps", encoding="utf-8", errors="replace") as f:
+            found = {os.path.basename(l.split()[-1]) for l in f if re.search(r"/lib(avformat|avcodec|swscale)", l)}
+        return sorted(found)
 
     def prefs_get(self, key):
         run = subprocess.run([self.binary, "prefs", "get", key, "--data-dir", self.data], capture_output=True,
@@ -637,6 +657,7 @@ def first_run(p, game):
     train_btn = p.t("AdvScene", "UiCanvas/NavBar/TrainBtn")
     p.wait_shown(train_btn)
     coins = int(game.stored("Coin"))
+    check_equal("FFmpeg libraries mapped before any video", game.ffmpeg_mapped(), [])
     p.click_and_event(train_btn, "Event:Load_Scene_Train")
     course1 = p.t("TrainScene", "Canvas/Courses/Train1")
     p.wait_shown(course1)
@@ -649,6 +670,10 @@ def first_run(p, game):
         p.wait_shown(left, right, timeout=120)
         if number == 1:
             p.shot("training-fork")
+            mapped = game.ffmpeg_mapped()
+            if not any(name.startswith("libavcodec") for name in mapped):
+                raise Failure(f"the training video plays, but libavcodec is not mapped into the game: {mapped}")
+            log(f"ok: FFmpeg mapped once the video plays: {', '.join(mapped)}")
         p.click(road)
         p.wait_gone(left, right)
     p.step = "training course 1, the finish"
@@ -699,6 +724,14 @@ def second_run(p, game):
     p.shot("fresh-start")
 
 
+def check_renderer(game, asked):
+    poll("the log line naming the renderer", lambda: game.log_lines_with("] renderer: "), 30)
+    line = game.log_lines_with("] renderer: ")[0]
+    if asked != "auto" and f"] renderer: {asked} (" not in line:
+        raise Failure(f"--renderer {asked} was asked for, the log says: {line}")
+    log(f"ok: {line[line.index('renderer: '):]}")
+
+
 def play(args, scratch):
     layout = read_layout(args.game, WANTED, scratch)
     data = os.path.join(scratch, "data")
@@ -711,12 +744,13 @@ def play(args, scratch):
         env.pop("SDL_VIDEODRIVER", None)
         env.pop("WAYLAND_DISPLAY", None)
         screen = Screen(x.display, env)
-        game = Game(args.game, data, env)
+        game = Game(args.game, data, env, args.renderer)
         player = Player(layout, screen, game, args.shots)
         out = os.path.join(scratch, "game-output.txt")
         try:
             game.start(out)
             screen.find_window(game.proc.pid)
+            check_renderer(game, args.renderer)
             played = first_run(player, game)
             player.step = "closing the game"
             check_equal("exit code after SIGTERM", game.stop(), 0)
@@ -756,6 +790,8 @@ def play(args, scratch):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--game", required=True, help="the twelve-heroes binary")
+    parser.add_argument("--renderer", default="auto", choices=["auto", "gl", "software"],
+                        help="passed on to the game (default auto)")
     parser.add_argument("--shots", default=None, help="folder for the screenshots (default: e2e-shots beside the game)")
     parser.add_argument("--keep", action="store_true", help="keep the temporary folder (data dir, game output)")
     args = parser.parse_args()
