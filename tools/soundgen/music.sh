@@ -72,15 +72,19 @@ make_NormalMusic() {
 }
 
 make_Battle() {
-  # Driving, 140 beats a minute in A minor: three phrases over Am F G E, the last E
-  # pulling back to the opening Am.
+  # Driving, 140 beats a minute in A minor, 24 bars (about 41 s before it repeats): three
+  # phrases over Am F G E, then a second section over Dm Am E Am / F C G E / Dm F E E with
+  # half-time drums, whose last E pulls back to the opening Am.
   local unit=9450
   scratch; local lead=$REPLY
   melody "$lead" lead $unit "A4:2 C5:1 E5:1 A5:3 G5:1  F5:2 E5:1 D5:1 C5:2 A4:2  B4:2 D5:1 G5:1 F5:2 D5:2  E5:4 G#4:2 B4:2
                              A4:1 A4:1 C5:1 E5:1 A5:2 B5:1 C6:1  A5:2 G5:1 F5:1 E5:2 C5:2  D5:2 G5:2 B5:2 D6:2  E6:4 B5:2 G#5:2
-                             A5:3 G5:1 F5:2 C5:2  B5:3 A5:1 G5:2 D5:2  C6:2 B5:1 A5:1 E5:2 A5:2  G#5:2 E5:2 B4:2 G#4:2"
+                             A5:3 G5:1 F5:2 C5:2  B5:3 A5:1 G5:2 D5:2  C6:2 B5:1 A5:1 E5:2 A5:2  G#5:2 E5:2 B4:2 G#4:2
+                             D5:2 F5:1 A5:1 D6:2 C6:1 A5:1  C6:2 B5:1 A5:1 E5:2 A5:2  G#5:2 B5:1 E6:1 D6:2 B5:2  A5:4 E5:2 C5:2
+                             F5:2 A5:1 C6:1 F6:2 E6:1 C6:1  E6:2 D6:1 C6:1 G5:2 E5:2  D5:2 G5:1 B5:1 D6:2 B5:2  E6:3 D6:1 B5:2 G#5:2
+                             A5:1 A5:1 F5:1 D5:1 A5:2 D6:2  C6:2 A5:1 F5:1 C6:2 F6:2  E6:2 B5:1 G#5:1 E5:2 G#5:2  B5:4 G#5:2 E5:2"
   local pump="" root
-  for root in A2 F2 G2 E2 A2 F2 G2 E2 F2 G2 A2 E2; do
+  for root in A2 F2 G2 E2 A2 F2 G2 E2 F2 G2 A2 E2 D2 A2 E2 A2 F2 C3 G2 E2 D2 F2 E2 E2; do
     local up="${root%?}$(( ${root: -1} + 1 ))"
     pump+=" $root:1 $root:1 $up:1 $root:1 $root:1 $root:1 $up:1 $root:1"
   done
@@ -89,24 +93,45 @@ make_Battle() {
   scratch; local pad=$REPLY
   chords "$pad" pad $unit "A3,C4,E4:8 F3,A3,C4:8 G3,B3,D4:8 E3,G#3,B3:8
                            A3,C4,E4:8 F3,A3,C4:8 G3,B3,D4:8 E3,G#3,B3:8
-                           F3,A3,C4:8 G3,B3,D4:8 A3,C4,E4:8 E3,G#3,B3:8"
-  scratch; local kick=$REPLY; drums "$kick" $unit 12 "x...x.x."
-  scratch; local snare=$REPLY; drums "$snare" $unit 12 "..s...s."
-  scratch; local hat=$REPLY; drums "$hat" $unit 12 "hhhhhhhh"
+                           F3,A3,C4:8 G3,B3,D4:8 A3,C4,E4:8 E3,G#3,B3:8
+                           D3,F3,A3:8 A3,C4,E4:8 E3,G#3,B3:8 A3,C4,E4:8
+                           F3,A3,C4:8 C4,E4,G4:8 G3,B3,D4:8 E3,G#3,B3:8
+                           D3,F3,A3:8 F3,A3,C4:8 E3,G#3,B3:8 E3,G#3,B3:8"
+  scratch; local kick=$REPLY; twoPart drums "$kick" $unit 12 "x...x.x." "x.......x...x..."
+  scratch; local snare=$REPLY; twoPart drums "$snare" $unit 12 "..s...s." "....s.......s..."
+  scratch; local hat=$REPLY; twoPart drums "$hat" $unit 12 "hhhhhhhh" "h.h.h.h."
   loop Battle "$lead:0.45 $bass:0.5 $pad:0.3 $kick:0.8 $snare:0.45 $hat:0.35"
 }
 
+# twoPart drums OUT UNIT BARS FIRST SECOND: BARS bars of the FIRST pattern, then BARS bars
+# of the SECOND (a pattern twice as long as a bar lasts two bars, so it counts them half).
+twoPart() {
+  local make=$1 outf=$2 unit=$3 bars=$4 first=$5 second=$6
+  scratch; local firstPart=$REPLY; "$make" "$firstPart" "$unit" "$bars" "$first"
+  scratch; local secondPart=$REPLY
+  "$make" "$secondPart" "$unit" "$(( bars * 8 / ${#second} ))" "$second"
+  "${SOX[@]}" "$firstPart" "$secondPart" "$outf"
+}
+
 make_Train() {
-  # Upbeat, 126 beats a minute in G major, off-beat hats: G D Em C / G D C D / Em C G D.
+  # Upbeat, 126 beats a minute in G major, off-beat hats, 24 bars (about 46 s before it
+  # repeats): G D Em C / G D C D / Em C G D, then a climbing section over C G Am D /
+  # Em C D G / C D G G with a busier chime and straight hats.
   local unit=10500
   scratch; local tune=$REPLY
   melody "$tune" harp $unit "G5:1 B5:1 D6:2 B5:1 G5:1 A5:2  F#5:1 A5:1 D6:2 C6:1 A5:1 F#5:2  E5:1 G5:1 B5:2 A5:1 G5:1 E5:2  C5:2 E5:2 G5:2 E5:2
                              D6:1 B5:1 G5:1 B5:1 D6:2 G6:2  F#6:2 E6:1 D6:1 A5:4  E6:1 D6:1 C6:1 B5:1 C6:2 E6:2  D6:3 C6:1 B5:2 A5:2
-                             B5:2 G5:1 E5:1 G5:2 B5:2  C6:2 B5:1 A5:1 G5:2 E5:2  D5:1 G5:1 B5:1 D6:1 B5:2 G5:2  A5:2 F#5:2 D5:2 r:2"
+                             B5:2 G5:1 E5:1 G5:2 B5:2  C6:2 B5:1 A5:1 G5:2 E5:2  D5:1 G5:1 B5:1 D6:1 B5:2 G5:2  A5:2 F#5:2 D5:2 r:2
+                             E5:2 G5:1 C6:1 E6:2 D6:1 C6:1  D6:2 B5:1 G5:1 D5:2 G5:2  A5:1 C6:1 E6:2 D6:1 C6:1 A5:2  F#5:2 A5:1 D6:1 F#6:4
+                             G6:2 F#6:1 E6:1 B5:2 G5:2  E5:1 G5:1 C6:2 B5:1 A5:1 G5:2  A5:2 F#5:1 D5:1 A5:2 C6:2  B5:4 G5:2 D5:2
+                             C6:1 E6:1 G6:2 E6:1 C6:1 G5:2  D6:1 F#6:1 A6:2 F#6:1 D6:1 A5:2  G6:2 D6:1 B5:1 G5:2 B5:2  D6:4 A5:2 F#5:2"
   scratch; local chime=$REPLY
-  melody "$chime" bell $unit "r:8 r:8 r:8 r:8  r:6 G6:2 r:6 F#6:2 r:6 E6:2 r:6 F#6:2  r:8 r:8 r:8 r:4 A6:4"
+  melody "$chime" bell $unit "r:8 r:8 r:8 r:8  r:6 G6:2 r:6 F#6:2 r:6 E6:2 r:6 F#6:2  r:8 r:8 r:8 r:4 A6:4
+                              r:4 G6:4 r:4 D6:4 r:4 E6:4 r:4 F#6:4  r:4 B6:4 r:4 G6:4 r:4 A6:4 r:4 G6:4
+                              r:4 E6:4 r:4 F#6:4 r:2 G6:2 B6:4 r:8"
   local bounce="" root
-  for root in G2:D3 D2:A2 E2:B2 C3:G2 G2:D3 D2:A2 C3:G2 D2:A2 E2:B2 C3:G2 G2:D3 D2:A2; do
+  for root in G2:D3 D2:A2 E2:B2 C3:G2 G2:D3 D2:A2 C3:G2 D2:A2 E2:B2 C3:G2 G2:D3 D2:A2 \
+              C3:G2 G2:D3 A2:E3 D2:A2 E2:B2 C3:G2 D2:A2 G2:D3 C3:G2 D2:A2 G2:D3 D2:A2; do
     local r=${root%%:*} f=${root##*:}
     local up="${r%?}$(( ${r: -1} + 1 ))"
     bounce+=" $r:1 r:1 $up:1 $r:1 $f:1 r:1 $up:1 $f:1"
@@ -116,9 +141,12 @@ make_Train() {
   scratch; local pad=$REPLY
   chords "$pad" pad $unit "G3,B3,D4:8 F#3,A3,D4:8 E3,G3,B3:8 E3,G3,C4:8
                            G3,B3,D4:8 F#3,A3,D4:8 E3,G3,C4:8 F#3,A3,D4:8
-                           E3,G3,B3:8 E3,G3,C4:8 G3,B3,D4:8 F#3,A3,D4:8"
-  scratch; local kick=$REPLY; drums "$kick" $unit 12 "x..xx..."
-  scratch; local snare=$REPLY; drums "$snare" $unit 12 "..s...s."
-  scratch; local hat=$REPLY; drums "$hat" $unit 12 ".h.h.h.h"
+                           E3,G3,B3:8 E3,G3,C4:8 G3,B3,D4:8 F#3,A3,D4:8
+                           C4,E4,G4:8 G3,B3,D4:8 A3,C4,E4:8 F#3,A3,D4:8
+                           E3,G3,B3:8 E3,G3,C4:8 F#3,A3,D4:8 G3,B3,D4:8
+                           E3,G3,C4:8 F#3,A3,D4:8 G3,B3,D4:8 F#3,A3,D4:8"
+  scratch; local kick=$REPLY; twoPart drums "$kick" $unit 12 "x..xx..." "x...x..."
+  scratch; local snare=$REPLY; twoPart drums "$snare" $unit 12 "..s...s." "..s...ss"
+  scratch; local hat=$REPLY; twoPart drums "$hat" $unit 12 ".h.h.h.h" "hhhhhhhh"
   loop Train "$tune:0.55 $chime:0.25 $bass:0.55 $pad:0.3 $kick:0.7 $snare:0.4 $hat:0.4"
 }
