@@ -26,9 +26,26 @@ void MemoryStore::setString(const std::string& key, const std::string& value) {
   values_.insert_or_assign(key, value);
 }
 
+const PrefValue* MemoryStore::find(const std::string& key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
 bool MemoryStore::hasKey(const std::string& key) { return values_.count(key) != 0; }
 
 void MemoryStore::deleteAll() { values_.clear(); }
+
+void MemoryStore::begin() { saved_.push_back(values_); }
+
+void MemoryStore::commit() {
+  if (!saved_.empty()) saved_.pop_back();
+}
+
+void MemoryStore::rollback() {
+  if (saved_.empty()) return;
+  values_ = std::move(saved_.back());
+  saved_.pop_back();
+}
 
 std::vector<PrefEntry> MemoryStore::entries() {
   std::vector<PrefEntry> out;

@@ -16,11 +16,22 @@ class MemoryStore final : public PrefStore {
   bool hasKey(const std::string& key) override;
   void deleteAll() override;
   std::vector<PrefEntry> entries() override;
+  // The value `key` holds, or null.
+  const PrefValue* find(const std::string& key) const;
+
+ protected:
+  // Each level keeps a copy of the values it started with (a store holds tens of keys).
+  void begin() override;
+  void commit() override;
+  void rollback() override;
 
  private:
+  friend class SqliteStore;  // drives these levels for its copy of the values
   // Ordered so that `entries()` comes sorted; std::string compares bytes as unsigned, the
   // same order as SQLite's BINARY collation.
-  std::map<std::string, PrefValue, std::less<>> values_;
+  using Values = std::map<std::string, PrefValue, std::less<>>;
+  Values values_;
+  std::vector<Values> saved_;  // the values at the start of each open level, outermost first
 };
 
 }  // namespace engine

@@ -10,11 +10,11 @@ namespace engine {
 namespace {
 
 std::unique_ptr<PrefStore> inMemory(const std::filesystem::path& file, const std::string& reason,
-                                    Log& log) {
-  log.error("preference store: cannot use " + file.string() + " (" + reason +
-            "); values are kept in memory for this run only. Check that the folder exists and "
-            "is writable, or choose another data folder");
-  return std::make_unique<MemoryStore>();
+                                    Log& log, const std::shared_ptr<StoreFaults>& faults) {
+  log.error("preference store: cannot write " + file.string() + " (" + reason +
+            "); progress is kept in memory and written once the file can be written. Check "
+            "that the folder exists and is writable, or choose another data folder");
+  return SqliteStore::openUnwritable(file, log, faults);
 }
 
 std::string withCompanions(const std::filesystem::path& aside, const std::string& companions) {
@@ -22,48 +22,49 @@ std::string withCompanions(const std::filesystem::path& aside, const std::string
 }
 
 std::unique_ptr<PrefStore> startAfresh(const std::filesystem::path& file, const std::string& reason,
-                                       Log& log) {
+                                       Log& log, const std::shared_ptr<StoreFaults>& faults) {
   auto aside = asideName(file, std::chrono::system_clock::now());
   std::string error;
   std::string companions = moveAside(file, aside, kStoreFileSuffixes, error);
-  if (!error.empty()) return inMemory(file, reason + "; " + error, log);
+  if (!error.empty()) return inMemory(file, reason + "; " + error, log, faults);
   log.warn("preference store: " + file.string() + " cannot be used (" + reason + "); kept it as " +
            withCompanions(aside, companions) + " and started a fresh store");
-  auto fresh = SqliteStore::open(file, log);
-  if (!fresh.store) return inMemory(file, fresh.reason, log);
+  auto fresh = SqliteStore::open(file, log, faults);
+  if (!fresh.store) return inMemory(file, fresh.reason, log, faults);
   return std::move(fresh.store);
 }
 
 }  // namespace
 
-std::unique_ptr<PrefStore> openSqliteStore(const std::filesystem::path& file, Log& log) {
+std::unique_ptr<PrefStore> openSqliteStore(const std::filesystem::path& file, Log& log,
+                                           std::shared_ptr<StoreFaults> faults) {
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  if (ec) return inMemory(file, "cannot create its folder: " + ec.message(), log);
+  if (ec) return inMemory(file, "cannot create its folder: " + ec.message(), log, faults);
 
   StoreFilesState files = inspectStoreFiles(file);
   // SQLite deletes a log it finds beside an empty database, and that log may hold every
   // value: keep both aside instead.
   if (files.databaseSize == 0 && files.logSize > 0)
-    return startAfresh(file, "a write-ahead log beside an empty or missing database", log);
+    return startAfresh(file, "a write-ahead log beside an empty or missing database", log, faults);
   // SQLite ignores a log without a valid header and overwrites it with the next write; the
   // database is fine, but the bytes are kept for whoever wants to look at them.
   if (files.logSize > 0 && !files.logHasHeader) {
     auto aside = asideName(file, std::chrono::system_clock::now());
     std::string error;
     moveAside(file, aside, kLogFileSuffixes, error);
-    if (!error.empty()) return inMemory(file, "a garbage write-ahead log; " + error, log);
+    if (!error.empty()) return inMemory(file, "a garbage write-ahead log; " + error, log, faults);
     log.warn("preference store: " + file.string() + "-wal is not a SQLite write-ahead log; " +
              "kept it as " + aside.string() + "-wal and kept the values of " + file.string());
   }
 
-  auto opened = SqliteStore::open(file, log);
+  auto opened = SqliteStore::open(file, log, faults);
   switch (opened.failure) {
     case SqliteStore::Failure::None: return std::move(opened.store);
-    case SqliteStore::Failure::Damaged: return startAfresh(file, opened.reason, log);
+    case SqliteStore::Failure::Damaged: return startAfresh(file, opened.reason, log, faults);
     case SqliteStore::Failure::Unavailable: break;
   }
-  return inMemory(file, opened.reason, log);
+  return inMemory(file, opened.reason, log, faults);
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 // that cannot keep a value logs an error and keeps it in memory for the run.
 // Backends decide durability; the SQLite backend makes every returned write survive a
 // killed process (not a power cut: it does not sync each write to the disk).
+// Writes that belong together (one player action) go in one `transaction`: they reach the
+// file together or not at all.
 // Used only from the game thread.
 #include <cstdint>
 #include <filesystem>
@@ -20,6 +22,7 @@
 namespace engine {
 
 class Log;
+struct StoreFaults;
 
 // What a key holds.
 using PrefValue = std::variant<std::int32_t, std::string>;
@@ -40,6 +43,63 @@ class PrefStore {
   virtual void deleteAll() = 0;
   // Every entry, sorted by key (byte order, which is code point order for UTF-8).
   virtual std::vector<PrefEntry> entries() = 0;
+
+  // Runs `writes()` as one unit. Every write made through this store while it runs reaches
+  // the file in one commit when it returns, or none does: a process killed before the
+  // commit leaves the file as it was before the transaction. Reads inside see the writes
+  // made so far. When `writes` throws, every value it wrote is restored in memory, nothing
+  // of it reaches the file, and the exception goes on to the caller.
+  // Nested transactions are part of the one around them: their writes reach the file with
+  // the outermost commit; an exception that leaves an inner one undoes the inner's writes
+  // only, and the outer goes on when it catches the exception.
+  // A commit the file refuses is not reported, like any write: the values hold in memory
+  // and are written again, all together, with a later commit (see `health`).
+  template <typename Writes>
+  void transaction(Writes&& writes) {
+    Transaction scope(*this);
+    writes();
+    scope.commit();
+  }
+
+  // The guard behind `transaction`, for code that cannot put its writes in one function:
+  // begins on construction, commits in `commit()`, and rolls back when destroyed without a
+  // commit. Guards nest as `transaction` calls do and must end in reverse order.
+  class Transaction {
+   public:
+    explicit Transaction(PrefStore& store) : store_(store) { store_.begin(); }
+    ~Transaction() {
+      if (open_) store_.rollback();
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit() {
+      if (!open_) return;
+      open_ = false;
+      store_.commit();
+    }
+
+   private:
+    PrefStore& store_;
+    bool open_ = true;
+  };
+
+  // How well the store keeps the player's progress, for the game to tell the player.
+  struct Health {
+    bool partlyRead = false;  // the file was damaged at open: what still read was carried over
+    bool notSaving = false;   // writes do not reach the file at the moment; they are kept in
+                              // memory and written when the file takes them again
+  };
+  virtual Health health() { return {}; }
+
+  // Tries at once to write what the file refused before (`health().notSaving`). The store
+  // also tries by itself with later writes; the game calls this before it exits.
+  virtual void flush() {}
+
+ protected:
+  // One level of transaction: begin, then exactly one of commit or rollback.
+  virtual void begin() = 0;
+  virtual void commit() = 0;
+  virtual void rollback() = 0;
 };
 
 // A store that lives in memory only (unit tests).
@@ -58,8 +118,12 @@ std::unique_ptr<PrefStore> makeMemoryStore();
 // never deleted or overwritten. One warning naming both paths goes to `log`, and a fresh
 // store is started. A write-ahead log that SQLite cannot use at all (not a log) is moved
 // aside alone, with a warning, and the database's values are kept.
-// Never throws for a bad file; returns a memory store with an error line when the file
-// cannot be opened or a fresh one created (for example a read-only folder).
-std::unique_ptr<PrefStore> openSqliteStore(const std::filesystem::path& file, Log& log);
+// Never throws for a bad file. When the file cannot be opened for writing or a fresh one
+// created (a read-only folder, a full disk), logs an error and returns a store that reads
+// what the file holds, keeps every write in memory and writes them all once the file can be
+// written again (`health().notSaving` meanwhile).
+// `faults` (StoreFaults.h) lets a test replay a full disk, a read-only folder or a kill.
+std::unique_ptr<PrefStore> openSqliteStore(const std::filesystem::path& file, Log& log,
+                                           std::shared_ptr<StoreFaults> faults = {});
 
 }  // namespace engine

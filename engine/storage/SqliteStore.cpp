@@ -1,6 +1,7 @@
 #include "engine/storage/SqliteStore.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/storage/StoreSchema.h"
@@ -81,6 +82,23 @@ SqliteStore::Opened check(sqlite3* db) {
   return {};
 }
 
+// A read-only URI for `file` that ignores locks and the write-ahead log: the last way to
+// read a store whose folder cannot even hold the log's index.
+std::string immutableUri(const std::filesystem::path& file) {
+  std::string uri = "file:";
+  for (char c : std::filesystem::absolute(file).string()) {
+    if (c == '?' || c == '#' || c == '%') {
+      static const char* hex = "0123456789ABCDEF";
+      uri += '%';
+      uri += hex[(unsigned char)c >> 4];
+      uri += hex[(unsigned char)c & 15];
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 Status configure(sqlite3* db) {
   std::string mode;
   if (Status status = runSql(db, storeschema::kJournalMode, &mode); !status.ok()) return status;
@@ -93,10 +111,17 @@ Status configure(sqlite3* db) {
 
 }  // namespace
 
-SqliteStore::SqliteStore(std::filesystem::path file, Log& log, SqliteDb db)
-    : file_(std::move(file)), log_(log), db_(std::move(db)) {}
+SqliteStore::SqliteStore(std::filesystem::path file, Log& log, std::shared_ptr<StoreFaults> faults)
+    : file_(std::move(file)), log_(log), faults_(std::move(faults)) {}
 
-SqliteStore::Opened SqliteStore::open(const std::filesystem::path& file, Log& log) {
+SqliteStore::~SqliteStore() {
+  if (owesWrites() && !dead_) payOwed(true);
+}
+
+SqliteStore::Opened SqliteStore::open(const std::filesystem::path& file, Log& log,
+                                      std::shared_ptr<StoreFaults> faults) {
+  if (faults && faults->readOnly)
+    return {nullptr, Failure::Unavailable, "attempt to write a readonly database"};
   sqlite3* raw = nullptr;
   int rc =
       sqlite3_open_v2(file.c_str(), &raw,
@@ -114,20 +139,84 @@ SqliteStore::Opened SqliteStore::open(const std::filesystem::path& file, Log& lo
   if (Status status = configure(raw); !status.ok())
     return {nullptr, failureOf(status.rc), status.message};
 
-  std::unique_ptr<SqliteStore> store(new SqliteStore(file, log, std::move(db)));
-  Status status = prepare(raw, storeschema::kUpsert, store->upsert_);
-  if (status.ok()) status = prepare(raw, storeschema::kDeleteAll, store->deleteAll_);
-  if (!status.ok()) return {nullptr, failureOf(status.rc), status.message};
+  std::unique_ptr<SqliteStore> store(new SqliteStore(file, log, std::move(faults)));
+  store->db_ = std::move(db);
+  const std::pair<const char*, SqliteStatement*> statements[] = {
+      {storeschema::kUpsert, &store->upsert_},
+      {storeschema::kDeleteAll, &store->deleteAll_},
+      {"SAVEPOINT level", &store->savepoint_},
+      {"RELEASE level", &store->release_},
+      {"ROLLBACK TO level", &store->rollbackTo_},
+      {"ROLLBACK", &store->rollbackAll_},
+  };
+  for (const auto& [sql, statement] : statements)
+    if (Status status = prepare(raw, sql, *statement); !status.ok())
+      return {nullptr, failureOf(status.rc), status.message};
   int loadRc = SQLITE_OK;
   std::string error;
-  if (!store->loadValues(loadRc, error)) return {nullptr, failureOf(loadRc), error};
+  if (!store->loadValues(raw, store->values_, loadRc, error))
+    return {nullptr, failureOf(loadRc), error};
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return {std::move(store), Failure::None, {}};
 }
 
-bool SqliteStore::loadValues(int& rc, std::string& error) {
+std::unique_ptr<SqliteStore> SqliteStore::openUnwritable(const std::filesystem::path& file,
+                                                         Log& log,
+                                                         std::shared_ptr<StoreFaults> faults) {
+  std::unique_ptr<SqliteStore> store(new SqliteStore(file, log, std::move(faults)));
+  store->lastReopen_ = std::chrono::steady_clock::now();
+  store->refusing_ = true;  // the caller has logged why
+  std::error_code ec;
+  store->readAtOpen_ = false;
+  // Nothing to read (a folder not there yet may be one not mounted yet): a file that holds
+  // values by the time it can be written is not this run's to write over.
+  if (!std::filesystem::is_regular_file(file, ec)) return store;
+  auto readWith = [&](const std::string& name, int flags) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(name.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    SqliteDb db(raw);
+    if (rc != SQLITE_OK) return false;
+    MemoryStore values;
+    std::string error;
+    if (!store->loadValues(raw, values, rc, error)) return false;
+    store->values_ = std::move(values);
+    return true;
+  };
+  store->readAtOpen_ = readWith(file.string(), SQLITE_OPEN_READONLY) ||
+                       readWith(immutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  if (!store->readAtOpen_)
+    log.error("preference store: cannot read " + file.string() +
+              " either; the game starts without its values and will not write over them");
+  return store;
+}
+
+bool SqliteStore::adopt(SqliteStore& opened) {
+  if (!readAtOpen_ && !opened.values_.entries().empty()) {
+    frozen_ = true;
+    log_.warn("preference store: " + file_.string() +
+              " can be written again but holds values this run never read; left it as it is, "
+              "and this run's progress is not saved");
+    return false;
+  }
+  db_ = std::move(opened.db_);
+  upsert_ = std::move(opened.upsert_);
+  deleteAll_ = std::move(opened.deleteAll_);
+  savepoint_ = std::move(opened.savepoint_);
+  release_ = std::move(opened.release_);
+  rollbackTo_ = std::move(opened.rollbackTo_);
+  rollbackAll_ = std::move(opened.rollbackAll_);
+  if (!readAtOpen_) {
+    // Nothing was there to read: what this run holds is all there is.
+    owedDeleteAll_ = true;
+    for (const auto& entry : values_.entries()) owed_.insert(entry.key);
+    readAtOpen_ = true;
+  }
+  return true;
+}
+
+bool SqliteStore::loadValues(sqlite3* db, MemoryStore& into, int& rc, std::string& error) {
   SqliteStatement select;
-  if (Status status = prepare(db_.get(), storeschema::kSelectAll, select); !status.ok()) {
+  if (Status status = prepare(db, storeschema::kSelectAll, select); !status.ok()) {
     rc = status.rc;
     error = status.message;
     return false;
@@ -141,57 +230,182 @@ bool SqliteStore::loadValues(int& rc, std::string& error) {
       sqlite3_int64 value = sqlite3_column_int64(row, 2);
       if (value >= std::numeric_limits<std::int32_t>::min() &&
           value <= std::numeric_limits<std::int32_t>::max()) {
-        values_.setInt(key, std::int32_t(value));
+        into.setInt(key, std::int32_t(value));
         continue;
       }
     } else if (kind == storeschema::kStringKind) {
       const auto* text = static_cast<const char*>(sqlite3_column_blob(row, 3));
       std::size_t size = std::size_t(sqlite3_column_bytes(row, 3));
-      values_.setString(key, std::string(text ? text : "", size));
+      into.setString(key, std::string(text ? text : "", size));
       continue;
     }
     log_.warn("preference store: skipped key \"" + key + "\" in " + file_.string() +
               ": not a 32-bit integer or a string; it reads as absent until written again");
   }
-  Status status = statusOf(db_.get(), rc);
+  Status status = statusOf(db, rc);
   rc = status.rc;
   error = status.message;
   return status.ok();
 }
 
-void SqliteStore::run(sqlite3_stmt* statement, const std::string* key) {
+bool SqliteStore::exec(sqlite3_stmt* statement) {
   int rc = sqlite3_step(statement);
-  if (rc != SQLITE_DONE) {
-    std::string what = key ? "write \"" + *key + "\"" : std::string("delete all keys");
-    log_.error("preference store: cannot " + what + " in " + file_.string() + ": " +
-               sqlite3_errmsg(db_.get()) + "; the change holds in memory for this run only");
-  }
   sqlite3_reset(statement);
+  return rc == SQLITE_DONE;
+}
+
+bool SqliteStore::writeRow(const std::string* key) {
+  if (!fileUsable()) return false;
+  if (faults_ && (faults_->full || faults_->readOnly)) {
+    refused(key, "database or disk is full");
+    return false;
+  }
+  sqlite3_stmt* statement = deleteAll_.get();
+  if (key) {
+    const PrefValue* value = values_.find(*key);
+    if (!value) return true;  // gone since, by a delete-all that is written before it
+    statement = upsert_.get();
+    sqlite3_bind_text(statement, 1, key->data(), int(key->size()), SQLITE_STATIC);
+    if (const auto* text = std::get_if<std::string>(value)) {
+      sqlite3_bind_int(statement, 2, storeschema::kStringKind);
+      sqlite3_bind_null(statement, 3);
+      sqlite3_bind_text(statement, 4, text->data(), int(text->size()), SQLITE_STATIC);
+    } else {
+      sqlite3_bind_int(statement, 2, storeschema::kIntKind);
+      sqlite3_bind_int(statement, 3, std::get<std::int32_t>(*value));
+      sqlite3_bind_null(statement, 4);
+    }
+  }
+  int rc = sqlite3_step(statement);
+  if (rc != SQLITE_DONE) refused(key, sqlite3_errmsg(db_.get()));
+  sqlite3_reset(statement);
+  return rc == SQLITE_DONE;
+}
+
+void SqliteStore::refused(const std::string* key, const std::string& why) {
+  if (refusing_) return;
+  refusing_ = true;
+  std::string what = key ? "write \"" + *key + "\"" : std::string("delete all keys");
+  log_.error("preference store: cannot " + what + " in " + file_.string() + ": " + why +
+             "; progress is kept in memory and written when the file takes writes again");
+}
+
+void SqliteStore::owe(const std::string* key) {
+  if (key) {
+    owed_.insert(*key);
+  } else {
+    owed_.clear();
+    owedDeleteAll_ = true;
+  }
+}
+
+void SqliteStore::written(const std::string* key) {
+  if (faults_) {
+    ++faults_->writes;
+    if (faults_->killBeforeWrite > 0 && --faults_->killBeforeWrite == 0) {
+      dead_ = true;
+      faults_->killed = true;
+    }
+  }
+  if (depth_ > 0) {
+    if (key) {
+      txKeys_.insert(*key);
+    } else {
+      txKeys_.clear();
+      txDeleteAll_ = true;
+    }
+    if (direct_ && !writeRow(key)) direct_ = false;
+    return;
+  }
+  if (fileUsable() && !owesWrites() && writeRow(key)) return;
+  owe(key);
+  payOwed(false);
+}
+
+void SqliteStore::endSqliteTransaction() {
+  if (fileUsable() && !sqlite3_get_autocommit(db_.get())) exec(rollbackAll_.get());
+}
+
+void SqliteStore::payOwed(bool now) {
+  if (dead_ || frozen_) return;
+  if (!db_) {
+    auto clock = std::chrono::steady_clock::now();
+    if (!now && clock - lastReopen_ < std::chrono::seconds(1)) return;
+    lastReopen_ = clock;
+    std::error_code ec;
+    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+    auto opened = open(file_, log_, faults_);
+    if (!opened.store || !adopt(*opened.store)) return;
+  }
+  if (!owesWrites()) {
+    if (refusing_) log_.info("preference store: writes reach " + file_.string() + " again");
+    refusing_ = false;
+    return;
+  }
+  bool ok = exec(savepoint_.get());
+  if (ok && owedDeleteAll_) ok = writeRow(nullptr);
+  for (auto it = owed_.begin(); ok && it != owed_.end(); ++it) ok = writeRow(&*it);
+  if (ok) ok = exec(release_.get());
+  if (!ok) {
+    endSqliteTransaction();
+    return;
+  }
+  owed_.clear();
+  owedDeleteAll_ = false;
+  if (refusing_) log_.info("preference store: writes reach " + file_.string() + " again");
+  refusing_ = false;
+}
+
+void SqliteStore::flush() { payOwed(true); }
+
+void SqliteStore::begin() {
+  values_.begin();
+  if (depth_++ == 0) {
+    txKeys_.clear();
+    txDeleteAll_ = false;
+    // With writes owed, the transaction's keys join them and go in one later commit.
+    direct_ = fileUsable() && !owesWrites();
+  }
+  if (direct_ && !exec(savepoint_.get())) direct_ = false;
+}
+
+void SqliteStore::commit() {
+  values_.commit();
+  bool released = direct_ && exec(release_.get());
+  if (direct_ && !released) {
+    refused(txKeys_.empty() ? nullptr : &*txKeys_.begin(), sqlite3_errmsg(db_.get()));
+    direct_ = false;
+  }
+  if (--depth_ > 0) return;
+  if (released) return;
+  // Some of it did not reach the file: none of it may.
+  endSqliteTransaction();
+  if (txDeleteAll_) owe(nullptr);
+  for (const auto& key : txKeys_) owe(&key);
+  payOwed(false);
+}
+
+void SqliteStore::rollback() {
+  values_.rollback();
+  if (direct_ && !(exec(rollbackTo_.get()) && exec(release_.get()))) direct_ = false;
+  if (--depth_ > 0) return;
+  // The file has none of it (rolled back or never written) and memory is as before.
+  endSqliteTransaction();
 }
 
 void SqliteStore::setInt(const std::string& key, std::int32_t value) {
-  sqlite3_stmt* upsert = upsert_.get();
-  sqlite3_bind_text(upsert, 1, key.data(), int(key.size()), SQLITE_STATIC);
-  sqlite3_bind_int(upsert, 2, storeschema::kIntKind);
-  sqlite3_bind_int(upsert, 3, value);
-  sqlite3_bind_null(upsert, 4);
-  run(upsert, &key);
   values_.setInt(key, value);
+  written(&key);
 }
 
 void SqliteStore::setString(const std::string& key, const std::string& value) {
-  sqlite3_stmt* upsert = upsert_.get();
-  sqlite3_bind_text(upsert, 1, key.data(), int(key.size()), SQLITE_STATIC);
-  sqlite3_bind_int(upsert, 2, storeschema::kStringKind);
-  sqlite3_bind_null(upsert, 3);
-  sqlite3_bind_text(upsert, 4, value.data(), int(value.size()), SQLITE_STATIC);
-  run(upsert, &key);
   values_.setString(key, value);
+  written(&key);
 }
 
 void SqliteStore::deleteAll() {
-  run(deleteAll_.get(), nullptr);
   values_.deleteAll();
+  written(nullptr);
 }
 
 }  // namespace engine

@@ -59,7 +59,7 @@ TEST_P(UnusableLocation, FallsBackToMemoryWithAnError) {
 INSTANTIATE_TEST_SUITE_P(Locations, UnusableLocation, testing::ValuesIn(kUnusable),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SqliteStore, RefusedWriteIsLoggedAndStillReadBack) {
+TEST(SqliteStore, RefusedWriteIsLoggedReadBackAndWrittenLater) {
   TempDir dir;
   const auto file = dir / "prefs.sqlite";
   Quiet log;
@@ -72,10 +72,10 @@ TEST(SqliteStore, RefusedWriteIsLoggedAndStillReadBack) {
   ASSERT_EQ(log.count(engine::LogLevel::Error), 1u);
   EXPECT_NE(log.first(engine::LogLevel::Error).find("\"Coin\""), std::string::npos);
   other.exec("ROLLBACK");
-  store->setInt("Diamond", 3);  // the store goes on writing once the lock is gone
+  store->setInt("Diamond", 3);  // writes what was refused along, once the lock is gone
   store.reset();
   auto reopened = engine::openSqliteStore(file, log);
-  EXPECT_EQ(reopened->getInt("Coin"), 1);
+  EXPECT_EQ(reopened->getInt("Coin"), 2);
   EXPECT_EQ(reopened->getInt("Diamond"), 3);
 }
 
