@@ -16,13 +16,16 @@ inline constexpr int kOwnedAtStart = 3;
 
 void writeFirstRunProfile() {
   auto& p = engine::Engine::current()->prefs();
-  for (int n = 1; n <= kLevelCount; ++n) p.setInt(numbered(key::kLevel, n), n == 1 ? 1 : 0);
-  p.setInt(key::kCoin, kStartCoins);
-  p.setInt(key::kDiamond, 0);
-  for (int n = 1; n <= kFighterSlots; ++n) p.setInt(numbered(key::kFighter, n), n);
-  for (int n = 1; n <= kCourseCount; ++n) p.setInt(numbered(key::kTrain, n), n == 1 ? 1 : 0);
-  for (int n = 1; n <= kHeroCount; ++n) p.setString(numbered(key::kHero, n), n <= kOwnedAtStart ? kOwnedRecord : kLockedRecord);
-  for (int n = 1; n <= kBagItems; ++n) p.setInt(numbered(key::kBag, n), 0);
+  p.transaction([&] {
+    for (int n = 1; n <= kLevelCount; ++n) p.setInt(numbered(key::kLevel, n), n == 1 ? 1 : 0);
+    p.setInt(key::kCoin, kStartCoins);
+    p.setInt(key::kDiamond, 0);
+    for (int n = 1; n <= kFighterSlots; ++n) p.setInt(numbered(key::kFighter, n), n);
+    for (int n = 1; n <= kCourseCount; ++n) p.setInt(numbered(key::kTrain, n), n == 1 ? 1 : 0);
+    for (int n = 1; n <= kHeroCount; ++n)
+      p.setString(numbered(key::kHero, n), n <= kOwnedAtStart ? kOwnedRecord : kLockedRecord);
+    for (int n = 1; n <= kBagItems; ++n) p.setInt(numbered(key::kBag, n), 0);
+  });
 }
 
 void GamePrefers::onCreate() {

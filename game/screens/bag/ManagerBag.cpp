@@ -138,6 +138,8 @@ void ManagerBag::Use(engine::Object*) {
   if (isHeroPiece(BoxIndex)) record = HeroRecord::load(prefs, BoxIndex, engine().log());
   BagUsePlan plan = planBagUse(BoxIndex, held, record ? &*record : nullptr);
 
+  // The item taken, the hero changed and the box's pay are one action in the store.
+  engine::PrefStore::Transaction action(prefs);
   if (plan.consume > 0) Consume(held, plan.consume);
   else StaticMes::SoundShow(cue::kClick);
 
@@ -148,6 +150,7 @@ void ManagerBag::Use(engine::Object*) {
     addToCounter(prefs, engine().log(), plan.box->currencyKey, amount, "bag box");
     tipText = plan.box->tipBefore + std::to_string(amount) + plan.box->tipAfter;
   }
+  action.commit();
   tip(tipText);
   if (plan.box && MaUi) MaUi->UpdateMoney();
   if (plan.eventValue) StaticMes::TalvoCallSendEvent(numbered(ev::kUseBagItem, BoxIndex), plan.eventValue);

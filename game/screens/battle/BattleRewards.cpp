@@ -50,15 +50,17 @@ WinReward winReward(std::int32_t level, std::int32_t stateBefore, int draw) {
 WinReward payWin(engine::PrefStore& store, engine::Log& log, std::int32_t level, int draw) {
   std::string levelKey = numbered(key::kLevel, level);
   WinReward r = winReward(level, store.getInt(levelKey), draw);
-  addTo(store, log, key::kCoin, r.coins);
-  addTo(store, log, key::kDiamond, r.diamonds);
-  addTo(store, log, numbered(key::kBag, r.item), r.count);
-  store.setInt(levelKey, levelstate::kWon);
-  // After the last level there is no level to open: a "Level11" key would mean nothing.
-  if (level < kLevelCount) {
-    std::string nextKey = numbered(key::kLevel, level + 1);
-    if (levelstate::isLocked(store.getInt(nextKey))) store.setInt(nextKey, levelstate::kOpen);
-  }
+  store.transaction([&] {
+    addTo(store, log, key::kCoin, r.coins);
+    addTo(store, log, key::kDiamond, r.diamonds);
+    addTo(store, log, numbered(key::kBag, r.item), r.count);
+    store.setInt(levelKey, levelstate::kWon);
+    // After the last level there is no level to open: a "Level11" key would mean nothing.
+    if (level < kLevelCount) {
+      std::string nextKey = numbered(key::kLevel, level + 1);
+      if (levelstate::isLocked(store.getInt(nextKey))) store.setInt(nextKey, levelstate::kOpen);
+    }
+  });
   return r;
 }
 

@@ -47,7 +47,9 @@ std::vector<FighterTeam::Write> FighterTeam::place(int hero, int slot) const {
 }
 
 void FighterTeam::apply(engine::PrefStore& store, const std::vector<Write>& writes) {
-  for (const Write& w : writes) store.setInt(numbered(key::kFighter, w.slot), w.hero);
+  store.transaction([&] {
+    for (const Write& w : writes) store.setInt(numbered(key::kFighter, w.slot), w.hero);
+  });
 }
 
 }  // namespace game

@@ -157,9 +157,11 @@ void ManagerNinja::Upgrade(const UpgradeOffer& offer) {
       break;
   }
   StaticMes::SoundShow(cue::kGift);
-  prefs.setInt(offer.currencyKey, plan.balanceAfter);
+  prefs.transaction([&] {
+    prefs.setInt(offer.currencyKey, plan.balanceAfter);
+    WriteInHeroMes(field);
+  });
   if (managerUi) managerUi->UpdateMoney();
-  WriteInHeroMes(field);
   LoadCurrentRecord();
   if (offer.target == UpgradeTarget::Equipment)
     equipDetais.InitEquipPanel(EquipIndex, *Mes, pictureOf(EquipPics, EquipIndex));

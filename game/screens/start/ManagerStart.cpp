@@ -135,8 +135,10 @@ void ManagerStart::myStart() {
   }
   send(ev::kFirstGameStart);
   auto& prefs = engine().prefs();
-  prefs.setInt(key::kLoginTime, engine().calendar().todayNumber() - 1);
-  prefs.setString(key::kMyName, name);
+  prefs.transaction([&] {
+    prefs.setInt(key::kLoginTime, engine().calendar().todayNumber() - 1);
+    prefs.setString(key::kMyName, name);
+  });
   engine().loadScene(screen::kAdv);
 }
 

@@ -28,15 +28,17 @@ const CourseReward* CourseProgress::reward(int n) {
 const CourseReward* CourseProgress::payWin(engine::PrefStore& prefs, int n) {
   const CourseReward* r = reward(n);
   if (!r) return nullptr;
-  addClamped(prefs, key::kCoin, r->coins);
-  addClamped(prefs, key::kDiamond, r->diamonds);
-  const std::int32_t s = state(prefs, n);
-  if (s <= kOpen) {
-    if (s == kOpen && r->opens != 0) prefs.setInt(numbered(key::kTrain, r->opens), kOpen);
-    // An open course becomes won. (A locked one cannot be played from the screen; a win
-    // of it would only open it.)
-    prefs.setInt(numbered(key::kTrain, n), s + 1);
-  }
+  prefs.transaction([&] {
+    addClamped(prefs, key::kCoin, r->coins);
+    addClamped(prefs, key::kDiamond, r->diamonds);
+    const std::int32_t s = state(prefs, n);
+    if (s <= kOpen) {
+      if (s == kOpen && r->opens != 0) prefs.setInt(numbered(key::kTrain, r->opens), kOpen);
+      // An open course becomes won. (A locked one cannot be played from the screen; a win
+      // of it would only open it.)
+      prefs.setInt(numbered(key::kTrain, n), s + 1);
+    }
+  });
   return r;
 }
 

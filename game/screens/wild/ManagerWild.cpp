@@ -57,11 +57,14 @@ void ManagerWild::Search(engine::Object*) {
   StaticMes::SoundShow(cue::kGift);
   WildReward r = wildReward(drawWildItem(engine().random()));
   engine().log().info(kIndexLog + std::to_string(r.item));
-  addToCounter(prefs, engine().log(), numbered(key::kBag, r.item), r.amount, "wild search");
+  // The item and the day of the search are one write: a search paid is a search used.
+  prefs.transaction([&] {
+    addToCounter(prefs, engine().log(), numbered(key::kBag, r.item), r.amount, "wild search");
+    prefs.setInt(key::kLoginTime, today);
+  });
   if (Icon && std::size_t(r.item) <= pics.size()) Icon->picture = pics[r.item - 1];
   if (NumText) NumText->setText(r.label);
   if (RewardsPanel) RewardsPanel->setVisible(true);
-  prefs.setInt(key::kLoginTime, today);
 }
 
 void ManagerWild::Confirm(engine::Object*) {
