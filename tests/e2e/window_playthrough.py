@@ -380,7 +380,8 @@ WANTED = {
                  "BagCanvas/BagDetail/Panel/BagDetailCloseBtn"],
     "WildScene": ["WildCanvas/SearchBtn", "WildCanvas/RewardsPanel/Box/ConfirmBtn"],
     "TrainScene": ["Canvas/Courses/Train1", "Canvas/TrainVideoRoot/RoadChooseBtnRoot/LeftRoad",
-                   "Canvas/TrainVideoRoot/RoadChooseBtnRoot/RightRoad", "Canvas/WinPanel/Box/QuitBtn"],
+                   "Canvas/TrainVideoRoot/RoadChooseBtnRoot/RightRoad", "Canvas/WinPanel/Box/QuitBtn",
+                   "Canvas/TrainVideoRoot/Video"],
 }
 
 
@@ -402,6 +403,15 @@ class Player:
                 return None
             return frame if all(self.screen.shows(frame, t) for t in targets) else None
         return poll(" and ".join(map(repr, targets)) + " on screen", check, timeout, interval=0.2)
+
+    def wait_road_taken(self, buttons, video, frozen, timeout=60):
+        """Until the road buttons are gone, or the video, which stands still while the game
+        waits for a road, shows another picture than `frozen`: on a slow machine the video
+        may reach the next fork, and show the buttons again, between two looks."""
+        def check():
+            frame = self.screen.grab()
+            return not any(self.screen.shows(frame, b) for b in buttons) or self.changed(frozen, frame, video)
+        poll(" and ".join(map(repr, buttons)) + " taken", check, timeout, interval=0.2)
 
     def wait_gone(self, *targets, timeout=60):
         poll(" and ".join(map(repr, targets)) + " gone", lambda: not any(
@@ -665,9 +675,10 @@ def first_run(p, game):
     p.click(course1)
     left = p.t("TrainScene", "Canvas/TrainVideoRoot/RoadChooseBtnRoot/LeftRoad")
     right = p.t("TrainScene", "Canvas/TrainVideoRoot/RoadChooseBtnRoot/RightRoad")
+    video = p.t("TrainScene", "Canvas/TrainVideoRoot/Video")
     for number, road in enumerate([left, left, left, right, left], 1):
         p.step = f"training course 1, fork {number}"
-        p.wait_shown(left, right, timeout=120)
+        frozen = p.wait_shown(left, right, timeout=120)
         if number == 1:
             p.shot("training-fork")
             mapped = game.ffmpeg_mapped()
@@ -675,7 +686,7 @@ def first_run(p, game):
                 raise Failure(f"the training video plays, but libavcodec is not mapped into the game: {mapped}")
             log(f"ok: FFmpeg mapped once the video plays: {', '.join(mapped)}")
         p.click(road)
-        p.wait_gone(left, right)
+        p.wait_road_taken((left, right), video, frozen)
     p.step = "training course 1, the finish"
     p.wait_stored("Train1", "2", timeout=120)
     p.wait_stored("Train2", "1")
