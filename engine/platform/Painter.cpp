@@ -42,19 +42,21 @@ PixelRect Painter::output() const {
   return {0, 0, ow, oh};
 }
 
-bool Painter::coversOutput(const DisplayList& list) {
+bool Painter::coversOutput(const DisplayList& list) { return covers(list, output()); }
+
+bool Painter::covers(const DisplayList& list, const PixelRect& r) {
   if (list.commands.empty()) return false;
-  PixelRect out = output();
-  if (view_.viewport() != out) return false;
-  auto covers = [&](const Box& b) {
-    PixelRect r = view_.toPixels(canvasRect(b));
-    return r.x <= 0 && r.y <= 0 && r.x + r.w >= out.w && r.y + r.h >= out.h;
+  PixelRect inside = intersect(r, view_.viewport());
+  if (inside != r) return false;  // a bar beside the canvas is in it
+  auto holds = [&](const Box& b) {
+    PixelRect p = view_.toPixels(canvasRect(b));
+    return p.x <= r.x && p.y <= r.y && p.x + p.w >= r.x + r.w && p.y + p.h >= r.y + r.h;
   };
   const DrawCommand& first = list.commands.front();
-  if (auto* f = std::get_if<FillCommand>(&first)) return channel(f->color.a) == 255 && f->radius <= 0 && covers(f->box);
+  if (auto* f = std::get_if<FillCommand>(&first)) return channel(f->color.a) == 255 && f->radius <= 0 && holds(f->box);
   if (auto* p = std::get_if<PictureCommand>(&first)) {
     const PictureTextures::Entry* e = pictures_.get(p->file);
-    return e && e->opaque && channel(p->color.a) == 255 && !p->preserveAspect && covers(p->box);
+    return e && e->opaque && channel(p->color.a) == 255 && !p->preserveAspect && holds(p->box);
   }
   return false;
 }
@@ -129,7 +131,7 @@ std::vector<PixelRect> Painter::paintChanges(const DisplayList& list, const Canv
     drawAll(list, nullptr, view.viewport());
   } else {
     for (const PixelRect& r : regions) {
-      clear(r);
+      if (!covers(list, r)) clear(r);
       drawAll(list, &ext, r);
     }
   }

@@ -71,6 +71,8 @@ class Painter {
 
   PixelRect output() const;
   bool coversOutput(const DisplayList& list);
+  // Whether the list's first command paints every pixel of `r` opaquely (no clear needed).
+  bool covers(const DisplayList& list, const PixelRect& r);
   void clear(const PixelRect& r);
   void drawAll(const DisplayList& list, const std::vector<PixelRect>* extents, const PixelRect& region);
   void remember(const DisplayList& list, std::vector<PixelRect> extents);
