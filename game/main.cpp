@@ -1,16 +1,20 @@
 // twelve-heroes: the game on the desktop (a window), headless with a script, offscreen
 // screenshots, and the store tool.
+#include <CLI/CLI.hpp>
+
 #include <charconv>
+#include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
-#include <sstream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/bridge/ScriptedHost.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Frontend.h"
+#include "engine/platform/RendererChoice.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/PrefsTool.h"
@@ -20,148 +24,133 @@
 
 namespace {
 
-const char* kUsage =
+const char* kAbout =
+    "twelve-heroes: the game.\n"
     "usage: twelve-heroes [options]              play in a window\n"
     "       twelve-heroes --headless --script FILE|-   run a script without a window\n"
     "       twelve-heroes --screenshot FILE.png [--scene NAME] [--script FILE] [--wait S]\n"
-    "       twelve-heroes prefs dump|get KEY|set KEY VALUE|set-string KEY VALUE|delete-all\n"
-    "options:\n"
-    "  --data-dir DIR        where the store and the log live (default: XDG data dir)\n"
-    "  --seed N              random seed\n"
-    "  --date YYYYMMDD       fix the local date\n"
-    "  --network none|lan|carrier   force the network state\n"
-    "  --host none|scripted|desktop  who answers host calls (default: desktop in a window,\n"
-    "                        none headless)\n"
-    "  --store decline       the desktop host declines every purchase\n"
-    "  --fullscreen          start in full screen\n"
-    "  --renderer auto|gl|software  how the window draws (default auto: software where GL\n"
-    "                        would run on the CPU)\n"
-    "  --quit-after-first-frame   close the window once the first frame is shown (start-up timing)\n";
+    "       twelve-heroes prefs dump|get KEY|set KEY VALUE|set-string KEY VALUE|delete-all\n";
 
 struct Options {
   bool headless = false;
-  std::string script, screenshot, scene, dataDir, host;
-  bool declinePurchases = false;
+  std::string script, screenshot, scene, dataDir, host, network, store, renderer = "auto";
   double wait = 0.5;
   std::uint64_t seed = 0;
-  bool seedSet = false;
   int date = 0;
-  std::string network;
   bool fullscreen = false;
-  engine::RendererKind renderer = engine::RendererKind::Auto;
   bool quitAfterFirstFrame = false;
   std::vector<std::string> prefsArgs;
-  bool prefs = false;
 };
 
-bool parse(int argc, char** argv, Options& o, std::string& error) {
-  auto need = [&](int& i) -> const char* {
-    if (i + 1 >= argc) {
-      error = std::string(argv[i]) + " needs a value";
-      return nullptr;
-    }
-    return argv[++i];
-  };
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    const char* v = nullptr;
-    if (a == "prefs") {
-      o.prefs = true;
-      for (int k = i + 1; k < argc; ++k) {
-        std::string x = argv[k];
-        if (x == "--data-dir" && k + 1 < argc) o.dataDir = argv[++k];
-        else o.prefsArgs.push_back(x);
-      }
-      return true;
-    }
-    if (a == "--headless") o.headless = true;
-    else if (a == "--fullscreen") o.fullscreen = true;
-    else if (a == "--quit-after-first-frame") o.quitAfterFirstFrame = true;
-    else if (a == "--script") { if (!(v = need(i))) return false; o.script = v; }
-    else if (a == "--screenshot") { if (!(v = need(i))) return false; o.screenshot = v; }
-    else if (a == "--scene") { if (!(v = need(i))) return false; o.scene = v; }
-    else if (a == "--data-dir") { if (!(v = need(i))) return false; o.dataDir = v; }
-    else if (a == "--host") { if (!(v = need(i))) return false; o.host = v; }
-    else if (a == "--store") {
-      if (!(v = need(i))) return false;
-      if (std::string(v) != "decline") {
-        error = "--store knows only \"decline\"";
-        return false;
-      }
-      o.declinePurchases = true;
-    }
-    else if (a == "--renderer") {
-      if (!(v = need(i))) return false;
-      auto kind = engine::parseRendererKind(v);
-      if (!kind) {
-        error = "--renderer must be auto, gl or software";
-        return false;
-      }
-      o.renderer = *kind;
-    }
-    else if (a == "--network") { if (!(v = need(i))) return false; o.network = v; }
-    else if (a == "--wait") {
-      if (!(v = need(i))) return false;
-      o.wait = std::strtod(v, nullptr);
-    } else if (a == "--seed") {
-      if (!(v = need(i))) return false;
-      o.seed = std::strtoull(v, nullptr, 10);
-      o.seedSet = true;
-    } else if (a == "--date") {
-      if (!(v = need(i))) return false;
-      o.date = std::atoi(v);
-      if (!engine::isValidDayNumber(o.date)) {
-        error = "--date needs a valid date YYYYMMDD";
-        return false;
-      }
-    } else if (a == "--help" || a == "-h") {
-      std::fputs(kUsage, stdout);
-      std::exit(0);
-    } else {
-      error = "unknown option " + a;
-      return false;
-    }
-  }
-  if (!o.network.empty() && !engine::parseReachability(o.network)) {
-    error = "--network must be none, lan or carrier";
-    return false;
-  }
-  if (o.host.empty()) o.host = o.headless || !o.screenshot.empty() ? "none" : "desktop";
-  if (o.host != "none" && o.host != "scripted" && o.host != "desktop") {
-    error = "--host must be none, scripted or desktop";
-    return false;
-  }
-  return true;
-}
+// ---- what a value may be ------------------------------------------------------------------
 
-std::string readAll(const std::string& file, bool& ok) {
-  std::stringstream buf;
-  if (file == "-") {
-    buf << std::cin.rdbuf();
-    ok = true;
-  } else {
-    std::ifstream in(file, std::ios::binary);
-    ok = bool(in);
-    buf << in.rdbuf();
-  }
-  return buf.str();
+// A whole number in plain decimal digits (no sign, no base prefix, nothing after it).
+const CLI::Validator kDigits(
+    [](std::string& s) -> std::string {
+      if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos) return "expected decimal digits, got \"" + s + "\"";
+      return "";
+    },
+    "DIGITS");
+
+const CLI::Validator kDate(
+    [](std::string& s) -> std::string {
+      int day = 0;
+      auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), day);
+      if (ec != std::errc() || p != s.data() + s.size() || !engine::isValidDayNumber(day))
+        return "expected a valid date YYYYMMDD, got \"" + s + "\"";
+      return "";
+    },
+    "YYYYMMDD");
+
+// Real seconds, bounded like the script's waits.
+const CLI::Validator kSeconds(
+    [](std::string& s) -> std::string {
+      char* end = nullptr;
+      double v = std::strtod(s.c_str(), &end);
+      if (s.empty() || *end != '\0' || !std::isfinite(v) || v < 0 || v > engine::Harness::kMaxWaitSeconds)
+        return "expected a number of seconds from 0 to " + engine::formatNumber(engine::Harness::kMaxWaitSeconds) + ", got \"" + s + "\"";
+      return "";
+    },
+    "SECONDS");
+
+const CLI::Validator kNotEmpty(
+    [](std::string& s) -> std::string { return s.empty() ? "must not be empty" : ""; }, "DIR");
+
+// A script file: "-" for standard input, or a file that exists and is not a folder.
+const CLI::Validator kScriptFile(
+    [](std::string& s) -> std::string {
+      if (s == "-") return "";
+      std::error_code ec;
+      auto status = std::filesystem::status(s, ec);
+      if (ec || !std::filesystem::exists(status)) return "no such file: " + s;
+      if (std::filesystem::is_directory(status)) return s + " is a folder, not a script";
+      return "";
+    },
+    "FILE|-");
+
+// ---- the command line ---------------------------------------------------------------------
+
+// Every option is one line here; a new one needs a field in Options and a line below.
+void addOptions(CLI::App& app, Options& o) {
+  app.add_flag("--headless", o.headless, "no window: run --script");
+  app.add_option("--script", o.script, "run a script (a file, or - for standard input)")->check(kScriptFile);
+  app.add_option("--screenshot", o.screenshot, "render offscreen to a PNG and exit");
+  app.add_option("--scene", o.scene, "the screen to start on");
+  app.add_option("--wait", o.wait, "real seconds before the screenshot (default 0.5)")->check(kSeconds);
+  app.add_option("--data-dir", o.dataDir, "where the store and the log live (default: XDG data dir)")->check(kNotEmpty);
+  app.add_option("--seed", o.seed, "random seed")->check(kDigits);
+  app.add_option("--date", o.date, "fix the local date")->check(kDate);
+  app.add_option("--network", o.network, "force the network state")->check(CLI::IsMember({"none", "lan", "carrier"}));
+  app.add_option("--host", o.host, "who answers host calls (default: desktop in a window, none headless)")
+      ->check(CLI::IsMember({"none", "scripted", "desktop"}));
+  app.add_option("--store", o.store, "decline: the desktop host declines every purchase")->check(CLI::IsMember({"decline"}));
+  app.add_flag("--fullscreen", o.fullscreen, "start in full screen");
+  app.add_option("--renderer", o.renderer, "how the window draws (default auto: software where GL would run on the CPU)")
+      ->check(CLI::IsMember({"auto", "gl", "software"}));
+  app.add_flag("--quit-after-first-frame", o.quitAfterFirstFrame, "close the window once the first frame is shown (start-up timing)");
+  app.set_version_flag("--version", std::string("twelve-heroes ") + TH_VERSION);
+
+  // The store tool: its words go to the tool as they are; --data-dir may come before or after.
+  auto* prefs = app.add_subcommand("prefs", "the store tool: dump, get KEY, set KEY VALUE, set-string KEY VALUE, delete-all");
+  prefs->add_option("command", o.prefsArgs, "the tool's command and its arguments");
+  prefs->fallthrough();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   Options opt;
-  std::string error;
-  if (!parse(argc, argv, opt, error)) {
-    std::fprintf(stderr, "twelve-heroes: %s\n%s", error.c_str(), kUsage);
+  CLI::App app(kAbout, "twelve-heroes");
+  addOptions(app, opt);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(stderr, "twelve-heroes: %s\nRun with --help for more information.\n", e.what());
     return 2;
   }
+  if (opt.host.empty()) opt.host = opt.headless || !opt.screenshot.empty() ? "none" : "desktop";
   std::filesystem::path dataDir = opt.dataDir.empty() ? engine::defaultDataDir() : std::filesystem::path(opt.dataDir);
-  if (opt.prefs) return engine::runPrefsTool(dataDir, opt.prefsArgs, std::cout, std::cerr);
+  if (app.got_subcommand("prefs")) return engine::runPrefsTool(dataDir, opt.prefsArgs, std::cout, std::cerr);
+  // The script is read before anything else starts, so a script that cannot be read costs nothing.
+  std::string scriptText;
+  if (!opt.script.empty()) {
+    std::string why;
+    if (!engine::readScript(opt.script, std::cin, scriptText, why)) {
+      std::fprintf(stderr, "twelve-heroes: %s\n", why.c_str());
+      return 2;
+    }
+  } else if (opt.headless) {
+    std::fprintf(stderr, "twelve-heroes: --headless needs --script FILE (or - for standard input)\n");
+    return 2;
+  }
 
   engine::EngineConfig config;
   config.assets = engine::Resources::locateAssets(argv[0]);
-  config.seed = opt.seedSet ? opt.seed : std::uint64_t(std::random_device{}());
+  config.seed = app.count("--seed") ? opt.seed : std::uint64_t(std::random_device{}());
   engine::Engine eng(config);
   eng.log().setFile(dataDir / "twelve-heroes.log");
   eng.setPrefs(engine::openSqliteStore(engine::prefsFile(dataDir), eng.log()));
@@ -174,7 +163,7 @@ int main(int argc, char** argv) {
     eng.bridge().setBackend(std::move(host));
   } else if (opt.host == "desktop") {
     host::DesktopHostOptions hostOptions;
-    hostOptions.declinePurchases = opt.declinePurchases;
+    hostOptions.declinePurchases = opt.store == "decline";
     eng.bridge().setBackend(host::makeDesktopHost(eng.bridge(), dataDir, hostOptions, eng.log()));
   }
   game::registerGame(eng);
@@ -195,25 +184,17 @@ int main(int argc, char** argv) {
 
   if (!windowed) {
     if (!opt.script.empty()) {
-      bool ok = false;
-      std::string text = readAll(opt.script, ok);
-      if (!ok) {
-        std::fprintf(stderr, "twelve-heroes: cannot read script %s\n", opt.script.c_str());
-        return 2;
-      }
       engine::ScriptRunner runner(harness, std::cout);
       runner.setHost(scripted);
       runner.setScreenshot([&](const std::string& file, std::string& why) { return engine::renderScreenshot(eng, file, why); });
-      auto result = runner.run(text, opt.script == "-" ? "stdin" : opt.script);
+      auto result = runner.run(scriptText, opt.script == "-" ? "stdin" : opt.script);
       if (!result.ok) {
         std::fprintf(stderr, "%s\n", result.message.c_str());
         return 1;
       }
-    } else if (opt.headless) {
-      std::fprintf(stderr, "twelve-heroes: --headless needs --script FILE (or - for standard input)\n");
-      return 2;
     }
     if (!opt.screenshot.empty()) {
+      std::string error;
       harness.waitReal(opt.wait);
       if (!engine::renderScreenshot(eng, opt.screenshot, error)) {
         std::fprintf(stderr, "twelve-heroes: screenshot failed: %s\n", error.c_str());
@@ -224,7 +205,7 @@ int main(int argc, char** argv) {
   }
   engine::WindowOptions window;
   window.fullscreen = opt.fullscreen;
-  window.renderer = opt.renderer;
+  window.renderer = *engine::parseRendererKind(opt.renderer);
   window.quitAfterFirstFrame = opt.quitAfterFirstFrame;
   window.icon = eng.resources().root() / "Image" / "ui" / "icon.png";
   return engine::runWindow(eng, window);

@@ -3,7 +3,8 @@
 # test_e2e runs the game it was built with.
 if(TARGET test_e2e)
   add_dependencies(test_e2e twelve-heroes)
-  target_compile_definitions(test_e2e PRIVATE TH_GAME_BINARY="$<TARGET_FILE:twelve-heroes>")
+  target_compile_definitions(test_e2e PRIVATE TH_GAME_BINARY="$<TARGET_FILE:twelve-heroes>"
+                             TH_GAME_VERSION="${PROJECT_VERSION}")
 endif()
 
 # The same play-through in a real window on a private Xvfb server, driven by real mouse and

@@ -49,11 +49,21 @@ std::vector<PixelRect> OffscreenCanvas::paintChanges(const DisplayList& list) {
 }
 
 bool OffscreenCanvas::savePng(const std::filesystem::path& file, std::string& error) const {
-  if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
-    error = "cannot write " + file.string() + ": " + IMG_GetError() + " (does its folder exist and can it be written?)";
+  // The file is closed here, not by SDL_image, so that an error of the last buffered write
+  // (a full disk) is reported rather than lost.
+  SDL_RWops* out = SDL_RWFromFile(file.string().c_str(), "wb");
+  if (!out) {
+    error = "cannot write " + file.string() + ": " + SDL_GetError() + " (does its folder exist and can it be written?)";
     return false;
   }
-  return true;
+  bool saved = IMG_SavePNG_RW(surface_, out, 0) == 0;
+  std::string why = saved ? "" : IMG_GetError();
+  if (SDL_RWclose(out) != 0 && saved) {
+    saved = false;
+    why = SDL_GetError();
+  }
+  if (!saved) error = "cannot write " + file.string() + ": " + why;
+  return saved;
 }
 
 bool renderScreenshot(Engine& engine, const std::filesystem::path& file, std::string& error) {

@@ -23,19 +23,17 @@ void Harness::frames(int n, double realSeconds) {
   for (int i = 0; i < n; ++i) engine_.frame(realSeconds);
 }
 
-void Harness::waitGame(double seconds) {
+bool Harness::waitGame(double seconds) {
   engine_.bridge().backend().settle();
   double target = engine_.gameTime() + seconds;
-  // Guard against a time scale of 0, which would never get there.
-  for (int guard = 0; engine_.gameTime() < target - 1e-9 && guard < 10'000'000; ++guard) {
+  for (int frame = 0; engine_.gameTime() < target - 1e-9; ++frame) {
+    if (frame >= kMaxFrames) return false;
     float scale = engine_.timeScale();
-    if (scale <= 0) {
-      engine_.frame(kFrame);
-      continue;
-    }
-    double remainingReal = (target - engine_.gameTime()) / scale;
+    // At a scale of 0 the game may still set it back itself (a real-time call): keep going.
+    double remainingReal = scale > 0 ? (target - engine_.gameTime()) / scale : kFrame;
     engine_.frame(std::min(kFrame, remainingReal));
   }
+  return true;
 }
 
 void Harness::waitReal(double seconds) {
@@ -47,9 +45,13 @@ void Harness::waitReal(double seconds) {
   }
 }
 
-void Harness::waitTicks(int n) {
+bool Harness::waitTicks(int n) {
   auto target = engine_.tickCount() + std::uint64_t(n < 0 ? 0 : n);
-  for (int guard = 0; engine_.tickCount() < target && guard < 10'000'000; ++guard) engine_.frame(kFrame);
+  for (int frame = 0; engine_.tickCount() < target; ++frame) {
+    if (frame >= kMaxFrames) return false;
+    engine_.frame(kFrame);
+  }
+  return true;
 }
 
 void Harness::load(const std::string& scene) {

@@ -3,6 +3,9 @@
 // Tests use it directly; the scripted runner (Script.h) is a command language on top.
 //
 // Time only passes through the harness's frames (1/60 s of real time each unless stated).
+// One wait is bounded (kMaxWaitSeconds of game or real time, kMaxFrames frames, kMaxTicks
+// ticks) so that no script or option can keep a run going for ever; callers check their
+// arguments against the bounds, and a wait for game time that stands still gives up.
 // `tap` goes through the pointer path (press and release at the centre of the object), so
 // a hidden, covered or non-interactable button is not clicked: tap returns false and `why`
 // says what is in the way.
@@ -20,11 +23,17 @@ class Harness {
   Engine& engine() { return engine_; }
 
   static constexpr double kFrame = 1.0 / 60.0;
+  static constexpr double kMaxWaitSeconds = 3600;
+  static constexpr int kMaxFrames = 216'000;  // kMaxWaitSeconds of frames
+  static constexpr int kMaxTicks = 180'000;   // kMaxWaitSeconds of fixed ticks
   void frames(int n, double realSeconds = kFrame);
   // Runs frames until game time has advanced by `seconds` (the last frame is shortened).
-  void waitGame(double seconds);
+  // False when it is still short after kMaxFrames frames: the time scale is 0 or so small
+  // that game time does not get there.
+  bool waitGame(double seconds);
   void waitReal(double seconds);
-  void waitTicks(int n);
+  // Runs frames until `n` more fixed ticks have run; false like waitGame.
+  bool waitTicks(int n);
   // Loads a scene and runs one zero-length frame so that it is live.
   void load(const std::string& scene);
 

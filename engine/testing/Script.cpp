@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <istream>
 #include <ostream>
 #include <sstream>
 
@@ -49,6 +52,9 @@ std::string prefValue(PrefStore& store, const std::string& key) {
   return "(absent)";
 }
 
+// A time scale above this would run so many fixed ticks per frame that a wait never ends.
+constexpr double kMaxTimeScale = 100;
+
 struct Usage {
   const char* name;
   int minArgs, maxArgs;  // after the command word
@@ -73,6 +79,40 @@ const Usage kCommands[] = {
 };
 
 }  // namespace
+
+bool readScript(const std::string& file, std::istream& stdinStream, std::string& text, std::string& error) {
+  std::ifstream opened;
+  std::istream* in = &stdinStream;
+  if (file != "-") {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+      error = "cannot read script " + file + ": it is a folder";
+      return false;
+    }
+    opened.open(file, std::ios::binary);
+    if (!opened) {
+      error = "cannot read script " + file;
+      return false;
+    }
+    in = &opened;
+  }
+  text.clear();
+  char buf[1 << 16];
+  while (*in) {
+    in->read(buf, sizeof buf);
+    text.append(buf, std::size_t(in->gcount()));
+    if (text.size() > kMaxScriptBytes) {
+      error = "script " + (file == "-" ? std::string("on standard input") : file) + " is larger than " +
+              std::to_string(kMaxScriptBytes) + " bytes";
+      return false;
+    }
+  }
+  if (in->bad()) {
+    error = "cannot read script " + file;
+    return false;
+  }
+  return true;
+}
 
 bool ScriptRunner::split(const std::string& line, std::vector<std::string>& out, std::string& error) {
   out.clear();
@@ -126,6 +166,8 @@ ScriptResult ScriptRunner::run(const std::string& text, const std::string& name)
   int number = 0;
   while (std::getline(in, line)) {
     ++number;
+    if (line.size() > kMaxLineBytes)
+      return {false, number, name + ":" + std::to_string(number) + ": line is longer than " + std::to_string(kMaxLineBytes) + " bytes"};
     std::size_t first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') continue;
     std::vector<std::string> args;
@@ -170,15 +212,24 @@ std::string ScriptRunner::exec(const std::vector<std::string>& a) {
     else if (a[1] == "backspace") e.input().backspace();
     else return "key: expected tab, enter or backspace";
   } else if (cmd == "wait" || cmd == "wait-real") {
-    if (!toDouble(a[1], d) || d < 0) return cmd + ": expected a number of seconds >= 0";
-    cmd == "wait" ? h_.waitGame(d) : h_.waitReal(d);
+    if (!toDouble(a[1], d) || d < 0 || d > Harness::kMaxWaitSeconds)
+      return cmd + ": expected a number of seconds from 0 to " + formatNumber(Harness::kMaxWaitSeconds);
+    if (cmd == "wait-real") h_.waitReal(d);
+    else if (!h_.waitGame(d))
+      return "wait: game time did not pass " + a[1] + " s in " + std::to_string(Harness::kMaxFrames) +
+             " frames (time scale " + formatNumber(e.timeScale()) + ")";
   } else if (cmd == "wait-ticks") {
-    if (!toInt(a[1], i) || i < 0) return "wait-ticks: expected a whole number >= 0";
-    h_.waitTicks(int(i));
+    if (!toInt(a[1], i) || i < 0 || i > Harness::kMaxTicks)
+      return "wait-ticks: expected a whole number from 0 to " + std::to_string(Harness::kMaxTicks);
+    if (!h_.waitTicks(int(i)))
+      return "wait-ticks: " + a[1] + " ticks did not run in " + std::to_string(Harness::kMaxFrames) +
+             " frames (time scale " + formatNumber(e.timeScale()) + ")";
   } else if (cmd == "frames") {
-    if (!toInt(a[1], i) || i < 0) return "frames: expected a whole number >= 0";
+    if (!toInt(a[1], i) || i < 0 || i > Harness::kMaxFrames)
+      return "frames: expected a whole number from 0 to " + std::to_string(Harness::kMaxFrames);
     double dt = Harness::kFrame;
-    if (n == 2 && (!toDouble(a[2], dt) || dt < 0)) return "frames: DT must be a number >= 0";
+    if (n == 2 && (!toDouble(a[2], dt) || dt < 0 || dt > Harness::kMaxWaitSeconds))
+      return "frames: DT must be a number of seconds from 0 to " + formatNumber(Harness::kMaxWaitSeconds);
     h_.frames(int(i), dt);
   } else if (cmd == "date") {
     if (!toInt(a[1], i) || !e.calendar().setFixed(std::int32_t(i))) return "date: expected a valid date YYYYMMDD";
@@ -187,7 +238,8 @@ std::string ScriptRunner::exec(const std::vector<std::string>& a) {
     if (!r) return "network: expected none, lan or carrier";
     e.network().force(*r);
   } else if (cmd == "timescale") {
-    if (!toDouble(a[1], d) || d < 0) return "timescale: expected a number >= 0";
+    if (!toDouble(a[1], d) || d < 0 || d > kMaxTimeScale)
+      return "timescale: expected a number from 0 to " + formatNumber(kMaxTimeScale);
     e.setTimeScale(float(d));
   } else if (cmd == "random") {
     for (int k = 1; k <= n; ++k) {

@@ -32,6 +32,10 @@
 // A failed expectation or a command that cannot be done stops the script: the result names
 // the line number and what differed. Unknown commands and wrong arguments are reported the
 // same way, with what was expected.
+//
+// Bounds: a script is at most kMaxScriptBytes, a line at most kMaxLineBytes; one wait at most
+// Harness::kMaxWaitSeconds, frames and wait-ticks at most Harness::kMaxFrames and
+// Harness::kMaxTicks. A `wait` that cannot get there (time scale 0) fails its line.
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -42,6 +46,13 @@
 namespace engine {
 
 class ScriptedHost;
+
+inline constexpr std::size_t kMaxScriptBytes = 64u << 20;
+inline constexpr std::size_t kMaxLineBytes = 4u << 20;
+
+// Reads a script file ("-": `stdinStream`) of at most kMaxScriptBytes; false with a reason
+// when it cannot be read, is a folder or is larger.
+bool readScript(const std::string& file, std::istream& stdinStream, std::string& text, std::string& error);
 
 struct ScriptResult {
   bool ok = true;

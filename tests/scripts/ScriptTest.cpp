@@ -63,7 +63,7 @@ TEST(Script, FailuresNameTheLineAndWhatIsInTheWay) {
   const Case cases[] = {
       {"# ok\n\ntap Canvas/Covered\n", "t.txt:3: cannot tap: \"Canvas/Covered\" is covered by \"Canvas/Cover\""},
       {"tpa Canvas/OkBtn", "t.txt:1: unknown command \"tpa\""},
-      {"wait soon", "t.txt:1: wait: expected a number of seconds >= 0"},
+      {"wait soon", "t.txt:1: wait: expected a number of seconds from 0 to 3600"},
       {"tap", "t.txt:1: wrong arguments for tap: expected \"tap PATH\""},
       {"expect Canvas/Bar value 3", "t.txt:1: expected Canvas/Bar value = \"3\", got \"120\""},
       {"type Canvas/Name \"open", "t.txt:1: unclosed quote"},
@@ -76,6 +76,45 @@ TEST(Script, FailuresNameTheLineAndWhatIsInTheWay) {
     EXPECT_FALSE(r.ok) << c.script;
     EXPECT_EQ(r.message.substr(0, std::string(c.message).size()), c.message) << r.message;
   }
+}
+
+TEST(Script, WaitsThatWouldNeverEndFailTheirLine) {
+  struct Case {
+    std::string script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"wait-real 1e300", "t.txt:1: wait-real: expected a number of seconds from 0 to 3600"},
+      {"wait inf", "t.txt:1: wait: expected a number of seconds from 0 to 3600"},
+      {"frames 2147483647", "t.txt:1: frames: expected a whole number from 0 to 216000"},
+      {"frames 10 1e300", "t.txt:1: frames: DT must be a number of seconds from 0 to 3600"},
+      {"wait-ticks 99999999999", "t.txt:1: wait-ticks: expected a whole number from 0 to 180000"},
+      {"timescale 1e30", "t.txt:1: timescale: expected a number from 0 to 100"},
+      {"timescale 0\n\nwait 1", "t.txt:3: wait: game time did not pass 1 s in 216000 frames (time scale 0)"},
+      {"timescale 0\nwait-ticks 1", "t.txt:2: wait-ticks: 1 ticks did not run in 216000 frames (time scale 0)"},
+      {"echo hi\necho " + std::string(engine::kMaxLineBytes, 'x'), "t.txt:2: line is longer than 4194304 bytes"},
+  };
+  for (auto& c : cases) {
+    ScriptWorld w;
+    auto r = w.run(c.script);
+    EXPECT_FALSE(r.ok) << c.script.substr(0, 40);
+    EXPECT_EQ(r.message, c.message);
+  }
+  // At the bounds themselves the waits run.
+  ScriptWorld w;
+  auto r = w.run("timescale 100\nwait 3600\nwait-real 3600\nframes 216000 0\nwait-ticks 10\n");
+  EXPECT_TRUE(r.ok) << r.message;
+}
+
+TEST(Script, AScriptFileIsReadUpToItsBound) {
+  std::istringstream in("echo from stdin\n");
+  std::string text, error;
+  ASSERT_TRUE(engine::readScript("-", in, text, error)) << error;
+  EXPECT_EQ(text, "echo from stdin\n");
+  EXPECT_FALSE(engine::readScript("/dev/zero", in, text, error));
+  EXPECT_EQ(error, "script /dev/zero is larger than 67108864 bytes");
+  EXPECT_FALSE(engine::readScript(kDir.string(), in, text, error));
+  EXPECT_EQ(error, "cannot read script " + kDir.string() + ": it is a folder");
 }
 
 TEST(Script, HostAnswersReachTheNamedObjectAndUnknownOnesAreLogged) {
