@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/layout/SceneFile.h"
 #include "game/core/Registration.h"
+#include "game/core/StaticMes.h"
 
 namespace game {
 
@@ -37,6 +38,7 @@ void registerGame(engine::Engine& engine) {
   registerComponents(engine.service<engine::ComponentRegistry>());
   auto dir = locateSceneFiles(engine.resources().root());
   engine::registerSceneFiles(engine, dir, sceneNames());
+  engine.bridge().setCallbacks(host::kCallbacks);
 }
 
 }  // namespace game

@@ -22,7 +22,7 @@ void registerComponents(engine::ComponentRegistry& registry);
 // assets folder of an installed game.
 std::filesystem::path locateSceneFiles(const std::filesystem::path& assetsDir);
 
-// Components and scene list into `engine`; does not load a scene.
+// Components, scene list and the host's callbacks into `engine`; does not load a scene.
 void registerGame(engine::Engine& engine);
 
 }  // namespace game

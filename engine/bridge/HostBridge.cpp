@@ -23,6 +23,16 @@ void HostBridge::post(HostMessage message, double delaySeconds) {
   pending_.push_back({now_ + std::max(0.0, delaySeconds), seq_++, std::move(message)});
 }
 
+void HostBridge::setCallbacks(const std::vector<std::string>& methods) {
+  std::lock_guard lock(mutex_);
+  callbacks_ = {methods.begin(), methods.end()};
+}
+
+bool HostBridge::isCallback(const std::string& method) const {
+  std::lock_guard lock(mutex_);
+  return callbacks_.count(method) != 0;
+}
+
 std::vector<HostMessage> HostBridge::takeDue(double now) {
   std::lock_guard lock(mutex_);
   now_ = now;

@@ -10,9 +10,14 @@
 // string argument). `post` may be called from any thread. Messages are queued and the
 // engine delivers them on the game thread, between callbacks, never in the middle of one,
 // in the order posted (for equal due times). A message may carry a delay in real seconds.
+// Only the host's callbacks can be called this way: the game names them once with
+// `setCallbacks`, and a message for any other method is logged and dropped when it is due
+// (until the game names them, none is accepted). The scripted runner's answers pass the same
+// gate.
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +64,10 @@ class HostBridge {
   // Thread-safe. `delaySeconds` is real time from now (the engine's real clock).
   void post(HostMessage message, double delaySeconds = 0);
 
+  // The methods the host may call, replacing any named before.
+  void setCallbacks(const std::vector<std::string>& methods);
+  bool isCallback(const std::string& method) const;
+
   // Game thread: takes the messages due at real time `now`, oldest first.
   std::vector<HostMessage> takeDue(double now);
   // Game thread: tells the bridge the current real time (posts are timed from it).
@@ -75,6 +84,7 @@ class HostBridge {
   std::vector<Pending> pending_;
   unsigned long seq_ = 0;
   double now_ = 0;
+  std::set<std::string, std::less<>> callbacks_;
   // Last, so it is destroyed first: a backend's worker may still post while it shuts down.
   std::unique_ptr<HostBackend> backend_;
 };

@@ -152,6 +152,10 @@ void Engine::flushStarts() {
 
 void Engine::deliverHostMessages() {
   for (auto& m : bridge_.takeDue(realTime_)) {
+    if (!bridge_.isCallback(m.method)) {
+      log_.warn("host message " + m.method + " for object \"" + m.object + "\" dropped: not a host callback");
+      continue;
+    }
     Object* o = findObject(m.object);
     if (!o) {
       log_.warn("host message " + m.method + " for object \"" + m.object + "\" dropped: no such active object");

@@ -36,6 +36,8 @@ inline constexpr const char* kShopResult = "ShopResult";
 inline constexpr const char* kStartReceiver = "StartManager";  // carries ManagerStart
 inline constexpr const char* kUiReceiver = "UiManager";        // carries ManagerUi
 inline constexpr const char* kSuccess = "1";
+// Every method the host may call back; the bridge drops a message for any other.
+inline const std::vector<std::string> kCallbacks = {kRegResult, kLoginResult, kThirdLoginResult, kShopResult};
 }  // namespace host
 
 namespace netlog {

@@ -117,12 +117,27 @@ TEST(Script, AScriptFileIsReadUpToItsBound) {
   EXPECT_EQ(error, "cannot read script " + kDir.string() + ": it is a folder");
 }
 
-TEST(Script, HostAnswersReachTheNamedObjectAndUnknownOnesAreLogged) {
+// A receiver with one callback and one method of its own.
+struct Receiver : engine::Component {
+  std::vector<std::string> calls;
+  Receiver() {
+    method("SomeResult", [this](const std::string& a) { calls.push_back("SomeResult " + a); });
+    method("Internal", [this](const std::string& a) { calls.push_back("Internal " + a); });
+  }
+};
+
+TEST(Script, HostAnswersPassTheCallbackGateAndUnknownOnesAreLogged) {
   ScriptWorld w;
-  auto r = w.run("host Nobody SomeResult 1\nhost Canvas NoMethod x\n");
+  w.engine.bridge().setCallbacks({"SomeResult"});
+  auto& receiver = w.h.find("Canvas/OkBtn")->add<Receiver>();
+  auto r = w.run("host Nobody SomeResult 1\nhost Canvas SomeResult x\nhost Canvas NoMethod x\n"
+                 "host OkBtn Internal y\nhost OkBtn SomeResult z\n");
   EXPECT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(receiver.calls, (std::vector<std::string>{"SomeResult z"}));
+  EXPECT_EQ(w.engine.log().countStartingWith("host message Internal for object \"OkBtn\" dropped: not a host callback"), 1u);
   EXPECT_EQ(w.engine.log().countStartingWith("host message SomeResult for object \"Nobody\" dropped"), 1u);
-  EXPECT_EQ(w.engine.log().countStartingWith("host message dropped: object \"Canvas\" has no method \"NoMethod\""), 1u);
+  EXPECT_EQ(w.engine.log().countStartingWith("host message dropped: object \"Canvas\" has no method \"SomeResult\""), 1u);
+  EXPECT_EQ(w.engine.log().countStartingWith("host message NoMethod for object \"Canvas\" dropped: not a host callback"), 1u);
 }
 
 TEST(Script, PastedTextOfAnyKindIsSafe) {

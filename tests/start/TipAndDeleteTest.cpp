@@ -99,6 +99,15 @@ TEST(DeleteUser, TheConfirmButtonDoesNothingBeforeTheCountdownEnds) {
   EXPECT_TRUE(w.host->callsOf("SendDelUser").empty());
 }
 
+TEST(DeleteUser, TheHostCannotCallTheCountdownsOwnStepToUnlockTheButtonEarly) {
+  StartWorld w;
+  openDeleteDialog(w);
+  for (int i = 0; i < 10; ++i) w.answer("StartManager", "Timer", "x");
+  EXPECT_EQ(w.text(p::kCountdown), "9");
+  EXPECT_EQ(*w.h.property(p::kConfirmDelete, "interactable"), "false");
+  EXPECT_EQ(w.engine.log().countStartingWith("host message Timer for object \"StartManager\" dropped: not a host callback"), 10u);
+}
+
 TEST(DeleteUser, CancelClosesTheDialogAndAReopenCountsFromTheStart) {
   StartWorld w;
   openDeleteDialog(w);
