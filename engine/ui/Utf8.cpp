@@ -68,4 +68,18 @@ void popLastChar(std::string& s) {
   s.erase(i);
 }
 
+void truncateUtf16(std::string& s, std::size_t units) {
+  std::size_t used = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if ((c & 0xC0) == 0x80) continue;  // inside a code point
+    std::size_t need = (c & 0xF8) == 0xF0 ? 2 : 1;
+    if (used + need > units) {
+      s.erase(i);
+      return;
+    }
+    used += need;
+  }
+}
+
 }  // namespace engine

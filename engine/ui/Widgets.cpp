@@ -78,14 +78,12 @@ std::string InputField::clean(std::string_view utf8) const {
   std::string out;
   out.reserve(s.size());
   for (unsigned char c : s)
-    if (c >= 0x20 && c != 0x7F) out += char(c);
+    if (keepControlCharacters || (c >= 0x20 && c != 0x7F)) out += char(c);
   return out;
 }
 
 void InputField::setText(std::string text) {
-  if (characterLimit) {
-    while (utf16Length(text) > characterLimit) popLastChar(text);
-  }
+  if (characterLimit) truncateUtf16(text, characterLimit);
   if (text == text_) return;
   text_ = std::move(text);
   ++changes_;

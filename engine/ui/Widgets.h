@@ -102,6 +102,9 @@ class InputField : public Component {
   std::string placeholder;
   bool password = false;            // shown as dots
   std::size_t characterLimit = 0;   // in UTF-16 units; 0 = none
+  // Typed and pasted text loses its control characters (tab, newline...) unless this is set,
+  // for a field whose value-changed listener must see them (a filter that cuts at them).
+  bool keepControlCharacters = false;
   Color textColor = {0.1f, 0.1f, 0.1f, 1};
   float fontSize = 26;
   bool interactable = true;

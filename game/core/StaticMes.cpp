@@ -62,7 +62,9 @@ std::string limitFilter(const std::string& text) {
 void StaticMes::Limit(engine::InputField* ipt) {
   if (!ipt) return;
   // The filter cuts the text back from its end until it matches; the net effect of that
-  // repetition is computed at once, so a long paste costs one pass.
+  // repetition is computed at once, so a long paste costs one pass. It sees a pasted tab or
+  // newline too (the field keeps them for it), so "ab<tab>cd" is cut to "ab", not joined.
+  ipt->keepControlCharacters = true;
   ipt->addValueChanged([ipt](const std::string& text) {
     std::string kept = limitFilter(text);
     if (kept != text) ipt->setText(kept);

@@ -70,6 +70,8 @@ TEST(InputFilter, KeepsLettersAndDigitsAndCutsFromTheFirstOtherCharacter) {
       {"", "\xE4\xB8\xAD" "abc", ""},           // ideograph first
       {"", "12\xEF\xBC\x93", "12"},             // full-width digit
       {"a b", "", "ab"},                       // typed blank dropped, then b typed
+      {"", "ab\tcd", "ab"},                    // a pasted tab cuts like any other character
+      {"", "ab\r\ncd", "ab"},
   };
   for (auto& c : cases) {
     CoreWorld w;

@@ -142,6 +142,31 @@ TEST(Utf16, LengthsCountUtf16Units) {
   EXPECT_EQ(engine::utf16Length("\xF0\x9F\x98\x80"), 2u);              // an emoji: a surrogate pair
 }
 
+TEST(Utf16, TruncatingKeepsWholeCodePointsThatFitAndNeverSplitsAPair) {
+  struct Case {
+    std::string text;
+    std::size_t units;
+    std::string expect;
+  };
+  const std::string emoji = "\xF0\x9F\x98\x80", ideograph = "\xE4\xB8\xAD";
+  const Case cases[] = {
+      {"abcdef", 3, "abc"},       {"abc", 3, "abc"},        {"abc", 10, "abc"},
+      {"abc", 0, ""},             {"a" + emoji, 2, "a"},    {"a" + emoji, 3, "a" + emoji},
+      {ideograph + "b", 1, ideograph}, {"", 5, ""},
+  };
+  for (auto& c : cases) {
+    std::string t = c.text;
+    engine::truncateUtf16(t, c.units);
+    EXPECT_EQ(t, c.expect) << c.text << " / " << c.units;
+  }
+  // A field with a limit keeps its first characters of a long paste.
+  World w;
+  auto* f = w.get<engine::InputField>("Canvas/Field");
+  f->characterLimit = 4;
+  ASSERT_TRUE(w.h.paste("Canvas/Field", "ab" + emoji + std::string(200000, 'x')));
+  EXPECT_EQ(f->text(), "ab" + emoji);
+}
+
 TEST(SceneFileTest, ErrorsNameTheFileThePathAndTheField) {
   const char* broken = R"({ "objects": [ { "name": "Root", "children": [
       { "name": "Btn", "components": [ {"type": "Image", "colour": "red"}, {"type": "Buton"} ] },
