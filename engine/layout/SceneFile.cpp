@@ -289,6 +289,44 @@ bool buildScene(Scene& scene, const Json& doc, const std::string& fileName, cons
   return ctx.errors().empty();
 }
 
+namespace {
+// The line (1-based) where the JSON text first nests deeper than `limit`, or 0. Brackets
+// inside strings do not count; one pass, no recursion.
+int lineTooDeep(const std::string& text, int limit) {
+  int depth = 0, line = 1;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\n') ++line;
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return line;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return 0;
+}
+}  // namespace
+
+std::shared_ptr<const Json> parseSceneText(const std::string& text, const std::string& name, std::vector<std::string>& errors) {
+  if (int line = lineTooDeep(text, kMaxSceneDepth)) {
+    errors.push_back(name + ": line " + std::to_string(line) + ": nested deeper than " + std::to_string(kMaxSceneDepth) +
+                     " levels of [ and {; a scene file's objects nest only a few levels deep");
+    return nullptr;
+  }
+  try {
+    return std::make_shared<const Json>(Json::parse(text));
+  } catch (const Json::parse_error& e) {
+    errors.push_back(name + ": syntax error: " + e.what());
+    return nullptr;
+  }
+}
+
 std::shared_ptr<const Json> readSceneFile(const std::filesystem::path& file, std::vector<std::string>& errors) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
@@ -297,12 +335,7 @@ std::shared_ptr<const Json> readSceneFile(const std::filesystem::path& file, std
   }
   std::stringstream buf;
   buf << in.rdbuf();
-  try {
-    return std::make_shared<const Json>(Json::parse(buf.str()));
-  } catch (const Json::parse_error& e) {
-    errors.push_back(file.string() + ": syntax error: " + e.what());
-    return nullptr;
-  }
+  return parseSceneText(buf.str(), file.string(), errors);
 }
 
 void registerSceneFiles(Engine& engine, const std::filesystem::path& dir, const std::vector<std::string>& names) {

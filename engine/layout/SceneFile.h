@@ -27,6 +27,13 @@ class Engine;
 bool buildScene(Scene& scene, const Json& doc, const std::string& fileName, const ComponentRegistry& registry,
                 Resources& resources, std::vector<std::string>& errors);
 
+// Scene files nest a few levels deep; deeper text is refused before it is parsed, so that
+// nothing that walks the tree (the parser, copies, the object tree) can run out of stack.
+inline constexpr int kMaxSceneDepth = 256;  // nested [ and { of the JSON text
+
+// Parses the text of a scene file named `name`; on failure (a syntax error, nesting deeper
+// than kMaxSceneDepth) returns null and one error naming the file.
+std::shared_ptr<const Json> parseSceneText(const std::string& text, const std::string& name, std::vector<std::string>& errors);
 // Reads and parses a scene file; on failure returns null and one error naming the file.
 std::shared_ptr<const Json> readSceneFile(const std::filesystem::path& file, std::vector<std::string>& errors);
 

@@ -13,11 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game::registerComponents(eng->service<engine::ComponentRegistry>());
     return eng;
   }();
-  auto doc = engine::Json::parse(std::string(reinterpret_cast<const char*>(data), size), nullptr, false);
-  if (doc.is_discarded()) return 0;
-  engine::Scene scene(*e, "Fuzz", 0);
   std::vector<std::string> errors;
-  engine::buildScene(scene, doc, "fuzz.json", e->service<engine::ComponentRegistry>(), e->resources(), errors);
+  auto doc = engine::parseSceneText(std::string(reinterpret_cast<const char*>(data), size), "fuzz.json", errors);
+  if (!doc) return 0;
+  engine::Scene scene(*e, "Fuzz", 0);
+  engine::buildScene(scene, *doc, "fuzz.json", e->service<engine::ComponentRegistry>(), e->resources(), errors);
   e->log().clear();
   return 0;
 }

@@ -188,6 +188,48 @@ TEST(SceneFileTest, SyntaxErrorNamesTheFile) {
   EXPECT_NE(errors[0].find("Bad.json: syntax error"), std::string::npos);
 }
 
+TEST(SceneFileTest, NestingDeeperThanTheLimitIsRefusedBeforeParsing) {
+  auto nestedChildren = [](int levels) {
+    std::string open, close;
+    for (int i = 0; i < levels; ++i) {
+      open += "{\"name\": \"N\", \"children\": [\n";
+      close += "]}";
+    }
+    return "{\"objects\": [" + open + "{\"name\": \"Leaf\"}" + close + "]}";
+  };
+  struct Case {
+    std::string text;
+    const char* error;  // "" when it parses
+  };
+  const Case cases[] = {
+      {nestedChildren(100000), "deep.json: line 128: nested deeper than 256 levels of [ and {"},
+      {std::string(300000, '[') + std::string(300000, ']'), "deep.json: line 1: nested deeper than 256 levels"},
+      {nestedChildren(120), ""},
+      // Brackets inside strings, escaped quotes included, are text.
+      {"{\"objects\": [], \"note\": \"\\\"" + std::string(1000, '[') + "\"}", ""},
+  };
+  for (auto& c : cases) {
+    std::vector<std::string> errors;
+    auto doc = engine::parseSceneText(c.text, "deep.json", errors);
+    if (!*c.error) {
+      EXPECT_TRUE(doc) << (errors.empty() ? "" : errors[0]);
+      continue;
+    }
+    EXPECT_EQ(doc, nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].substr(0, std::string(c.error).size()), c.error);
+  }
+  // A tree at the limit builds: 120 levels of objects.
+  std::vector<std::string> errors;
+  auto doc = engine::parseSceneText(nestedChildren(120), "deep.json", errors);
+  ASSERT_TRUE(doc);
+  engine::Engine e{engine::EngineConfig{{}, 1, false}};
+  engine::registerEngineComponents(e.service<engine::ComponentRegistry>());
+  engine::Scene scene(e, "Deep", 0);
+  EXPECT_TRUE(engine::buildScene(scene, *doc, "deep.json", e.service<engine::ComponentRegistry>(), e.resources(), errors))
+      << (errors.empty() ? "" : errors[0]);
+}
+
 TEST(Layout, AnchoredAndWorldPositionsFollowTheParentRectangle) {
   World w;
   auto* ok = w.h.find("Canvas/OkBtn");
