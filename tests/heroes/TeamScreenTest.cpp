@@ -58,7 +58,7 @@ TEST(TeamPanel, ASlotButtonPutsTheOpenedHeroIn) {
   }
 }
 
-TEST(TeamPanel, BeforeAHeroIsOpenedOnThisVisitASlotChangesNothing) {
+TEST(TeamPanel, BeforeAHeroIsOpenedOnThisVisitASlotChangesNothingButIsCounted) {
   HeroWorld w;
   w.openHeroes();
   // A hero opened on an earlier visit does not count: the screen is loaded afresh.
@@ -72,7 +72,8 @@ TEST(TeamPanel, BeforeAHeroIsOpenedOnThisVisitASlotChangesNothing) {
   for (int c = 1; c <= 3; ++c) w.tap(path::pos(c));
   EXPECT_EQ(w.plays(game::cue::kClick), clicks + 3);
   EXPECT_EQ((std::array<int, 3>{w.fighter(1), w.fighter(2), w.fighter(3)}), (std::array<int, 3>{1, 2, 3}));
-  EXPECT_EQ(w.events(), (std::vector<std::string>{"Event:Open_Team_Set_Panel=1"}));
+  EXPECT_EQ(w.events(), (std::vector<std::string>{"Event:Open_Team_Set_Panel=1", "Event:Change_Team_Role=1",
+                                                  "Event:Change_Team_Role=1", "Event:Change_Team_Role=1"}));
 }
 
 TEST(TeamPanel, AnySequenceOfPressesKeepsThreeDifferentOwnedFighters) {

@@ -184,13 +184,11 @@ void ManagerNinja::OpenTeam(engine::Object*) {
 }
 
 void ManagerNinja::PlaceFighter(engine::Object* button) {
-  // Without an opened hero there is nobody to place: the slots keep hero numbers 1 to 12.
-  if (HeroIndex < 1) {
-    StaticMes::SoundShow(cue::kClick);
-    return;
-  }
+  // Every press is counted, also one that changes nothing.
   StaticMes::TalvoCallSendEvent(ev::kChangeTeamRole, ev::kOne);
   StaticMes::SoundShow(cue::kClick);
+  // Without an opened hero there is nobody to place: the slots keep hero numbers 1 to 12.
+  if (HeroIndex < 1) return;
   std::optional<int> slot = slotOf(button, kFighterSlots);
   if (!slot) return;
   auto& prefs = engine().prefs();
