@@ -242,21 +242,50 @@ TEST(PendingRequest, NoAnswerTakesTheCoverDownAfterTheTimeOut) {
   }
 }
 
-TEST(PendingRequest, ALateAnswerAfterTheTimeOutIsIgnored) {
+// The host has done what a late success says: the game goes on as if it had come in time.
+TEST(PendingRequest, ALateSuccessStillCounts) {
+  StartWorld w;
+  w.openStart();
+  w.sendRegistration("knight7", "secret", "secret");
+  w.h.waitGame(16);
+  w.answer(kReceiver, "RegResult", "1");
+  EXPECT_TRUE(w.hasLog("RegResult \"1\" came after the time-out: it counts"));
+  EXPECT_TRUE(w.sent("Regiter_Success"));
+  EXPECT_TRUE(w.shown(p::kLogin));
+  EXPECT_FALSE(w.shown(p::kReg));
+
+  w.h.waitGame(2);  // the tip closes
+  w.typeInto(p::kLoginAccount, "knight7");
+  w.typeInto(p::kLoginPassword, "secret");
+  w.tap(p::kLoginConfirm);
+  w.h.waitGame(16);
+  w.tap(p::kLoginToRegister);  // the player has moved on to the other form meanwhile
+  w.answer(kReceiver, "LoginResult", "1");
+  EXPECT_TRUE(w.sent("Login_Success"));
+  EXPECT_EQ(w.prefs().getInt("PlayerNum"), 1);
+  EXPECT_TRUE(w.shown(p::kFirst));
+  for (auto* closed : {&p::kReg, &p::kLogin, &p::kRegCover, &p::kLoginCover, &p::kChoose}) EXPECT_FALSE(w.shown(*closed)) << *closed;
+}
+
+TEST(PendingRequest, ALateFailureAndAnAnswerToNothingAreOnlyLogged) {
   for (const auto& c : kTimeouts) {
     SCOPED_TRACE(c.what);
     StartWorld w;
     w.openStart();
+    w.answer(kReceiver, c.answer, "1");  // nothing sent yet
+    EXPECT_TRUE(w.hasLog(std::string(c.answer) + " \"1\" ignored: no request is waiting for an answer"));
     c.send(w);
     w.h.waitGame(16);
     EXPECT_FALSE(w.shown(*c.cover));
     auto events = w.events().size();
-    w.answer(kReceiver, c.answer, "1");
-    EXPECT_EQ(w.engine.log().countStartingWith(std::string(c.answer) + " \"1\" ignored"), 1u);
+    w.answer(kReceiver, c.answer, "Server busy");
+    EXPECT_TRUE(w.hasLog(std::string(c.answer) + " \"Server busy\" came after the time-out: only logged"));
+    w.answer(kReceiver, c.answer, "1");  // a second answer to the same request
+    EXPECT_EQ(w.engine.log().countStartingWith(std::string(c.answer) + " \"1\" ignored"), 2u);
     EXPECT_EQ(w.events().size(), events);
     EXPECT_FALSE(w.prefs().hasKey("PlayerNum"));
     EXPECT_FALSE(w.shown(p::kFirst));
-    EXPECT_FALSE(w.shown(*c.cover));
+    EXPECT_NE(w.text(p::kTipText), "Server busy");
   }
 }
 

@@ -158,6 +158,7 @@ void ManagerStart::loginBtn() {
   StaticMes::TalvoCallSendLogin(textOf(loginPanel.ActText), textOf(loginPanel.PwText));
   send(ev::kLoginBtnClick);
   loginWaiting_ = true;
+  loginLate_ = false;
   cancelInvoke(kLoginTimeoutMethod);
   invoke(kLoginTimeoutMethod, kAnswerTimeout);
 }
@@ -189,6 +190,7 @@ void ManagerStart::rgConfirm() {
       StaticMes::TalvoCallSendReg(textOf(RegPanel.ActText), textOf(RegPanel.PwText));
       send(ev::kRegisterBtnClick);
       regWaiting_ = true;
+      regLate_ = false;
       cancelInvoke(kRegTimeoutMethod);
       invoke(kRegTimeoutMethod, kAnswerTimeout);
       break;
@@ -273,6 +275,7 @@ void ManagerStart::Timer() {
 void ManagerStart::regTimeout() {
   if (!regWaiting_) return;
   regWaiting_ = false;
+  regLate_ = true;
   show(RegPanel.CoverPanel, false);
   engine().log().warn("No answer to the registration within the time-out; the form is open again");
   ShowTip(starttip::kNoAnswer);
@@ -281,6 +284,7 @@ void ManagerStart::regTimeout() {
 void ManagerStart::loginTimeout() {
   if (!loginWaiting_) return;
   loginWaiting_ = false;
+  loginLate_ = true;
   show(loginPanel.CoverPanel, false);
   engine().log().warn("No answer to the login within the time-out; the form is open again");
   ShowTip(starttip::kNoAnswer);
@@ -288,19 +292,31 @@ void ManagerStart::loginTimeout() {
 
 // ---- host answers ---------------------------------------------------------------------------
 
+bool ManagerStart::lateAnswerCounts(const char* callback, const std::string& ret, bool& late) {
+  std::string what = std::string(callback) + " \"" + ret + "\"";
+  if (!late) {
+    engine().log().warn(what + " ignored: no request is waiting for an answer");
+    return false;
+  }
+  late = false;
+  if (ret != host::kSuccess) {
+    engine().log().warn(what + " came after the time-out: only logged");
+    return false;
+  }
+  engine().log().info(what + " came after the time-out: it counts");
+  return true;
+}
+
 void ManagerStart::RegResult(const std::string& ret) {
   if (!regWaiting_) {
-    engine().log().warn("RegResult \"" + ret + "\" ignored: no registration is waiting for an answer");
+    if (lateAnswerCounts(host::kRegResult, ret, regLate_)) regSucceeded();
     return;
   }
   regWaiting_ = false;
   cancelInvoke(kRegTimeoutMethod);
   show(RegPanel.CoverPanel, false);
   if (ret == host::kSuccess) {
-    ShowTip(starttip::kRegistered);
-    engine().log().info(textOf(RegPanel.ActText));
-    swapForms();
-    send(ev::kRegiterSuccess);
+    regSucceeded();
   } else {
     ShowTip(ret);
     RegPanel.ClearText();
@@ -308,26 +324,42 @@ void ManagerStart::RegResult(const std::string& ret) {
   }
 }
 
+void ManagerStart::regSucceeded() {
+  ShowTip(starttip::kRegistered);
+  engine().log().info(textOf(RegPanel.ActText));
+  // Late, the player may have left the form meanwhile: then there is no form to swap.
+  if (RegPanel.Panel && RegPanel.Panel->active()) swapForms();
+  send(ev::kRegiterSuccess);
+}
+
 void ManagerStart::LoginResult(const std::string& ret) {
   if (!loginWaiting_) {
-    engine().log().warn("LoginResult \"" + ret + "\" ignored: no login is waiting for an answer");
+    if (lateAnswerCounts(host::kLoginResult, ret, loginLate_)) loginSucceeded();
     return;
   }
   loginWaiting_ = false;
   cancelInvoke(kLoginTimeoutMethod);
   show(loginPanel.CoverPanel, false);
   if (ret == host::kSuccess) {
-    ShowTip(starttip::kLoggedIn);
-    countLogin();
-    loginPanel.Switch();
-    show(FirstInPanel, true);
-    DelUser.ShowRoot(true);
-    send(ev::kLoginSuccess);
+    loginSucceeded();
   } else {
     ShowTip(ret);
     loginPanel.ClearText();
     send(ev::kLoginSuccess, ev::val::kReasonPrefix + ret);
   }
+}
+
+void ManagerStart::loginSucceeded() {
+  ShowTip(starttip::kLoggedIn);
+  countLogin();
+  // In time the login form is open; late, the player may have opened another form or gone
+  // back to the choice: the login ends whichever it is, as the host's own login does.
+  loginPanel.ClearText();
+  endWaits();
+  show(ChooseLoginPanel, false);
+  show(FirstInPanel, true);
+  DelUser.ShowRoot(true);
+  send(ev::kLoginSuccess);
 }
 
 void ManagerStart::ThirdLoginResult(const std::string& ret) {

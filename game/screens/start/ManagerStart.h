@@ -16,8 +16,10 @@
 // Requests to the host: a login or registration shows the form's cover until the answer;
 // when no answer comes within kAnswerTimeout seconds of game time (a failed host call never
 // answers) the cover is taken down with the tip "No answer from the server, please try
-// again.". An answer with no request of its kind waiting (a late one, after the time-out) is
-// logged and ignored. A successful login through the host ends any form request waiting.
+// again.". A success that comes after the time-out still counts, since the host has done
+// it: the game goes on as if it had come in time (a late login also closes whatever form is
+// open meanwhile). A late failure is only logged, and so is an answer with no request of its
+// kind sent. A successful login through the host ends any form request waiting.
 //
 // Tips close by themselves kTipSeconds after they were shown; each tip runs its own timer,
 // so an earlier tip's timer may close a later tip early.
@@ -115,8 +117,15 @@ class ManagerStart : public engine::Component {
   void regTimeout();
   void loginTimeout();
 
+  void regSucceeded();
+  void loginSucceeded();
+  // Whether a late answer counts; logs it either way.
+  bool lateAnswerCounts(const char* callback, const std::string& ret, bool& late);
+
   bool regWaiting_ = false;
   bool loginWaiting_ = false;
+  bool regLate_ = false;    // the registration timed out: its answer may still come
+  bool loginLate_ = false;
 };
 
 }  // namespace game
