@@ -78,6 +78,9 @@ inline constexpr const char* kUpgradeRole = "Upgrade_Role";
 inline constexpr const char* kNotEnoughPieces = "Not_Enough_Pieces";
 inline constexpr const char* kGetRandomCoin = "Get_Random_Coin";
 inline constexpr const char* kGetRandomDia = "Get_Random_Dia";
+// Bag refusals outside the shortage table: a record at the 32-bit top, one that cannot be read.
+inline constexpr const char* kRoleAtTopLevel = "Role_At_Top_Level";
+inline constexpr const char* kRoleRecordUnreadable = "Role_Record_Unreadable";
 }  // namespace val
 
 // All fixed names, for checks over the whole catalogue (the three numbered ones are listed by

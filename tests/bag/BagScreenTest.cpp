@@ -268,6 +268,8 @@ TEST(BagScreen, ABalanceAtTheTopKeepsItsValue) {
   EXPECT_EQ(w.text(path::kCoinText), "2147483647");
   EXPECT_EQ(w.logLinesStartingWith("bag box: Coin would pass 2147483647"), 1u);
   EXPECT_EQ(w.count(13), 0);
+  EXPECT_EQ(w.tip(), "You've  got 100 coins!");  // what arrived, not the 200 drawn
+  EXPECT_EQ(w.events().back(), "Use_Bag_Item13=Get_Random_Coin");
 }
 
 TEST(BagScreen, EveryDrawValueFromZeroToTheSumPaysItsResult) {
@@ -366,12 +368,13 @@ TEST(BagScreen, AHeroRecordThatCannotBeReadOrRaisedIsNeverOverwritten) {
     int pieces;
     const char* tip;
     bool damaged;
+    const char* event;
   };
   const Case cases[] = {
-      {"1_1_x_1_1_0", 50, "This role's record cannot be read!", true},
-      {"7_1_1_1", 10, "This role's record cannot be read!", true},
-      {"", 50, "This role's record cannot be read!", true},
-      {"2147483_1_1_1_1_1", 10, "This role has reached the top level!", false},
+      {"1_1_x_1_1_0", 50, "This role's record cannot be read!", true, "Use_Bag_Item8=Role_Record_Unreadable"},
+      {"7_1_1_1", 10, "This role's record cannot be read!", true, "Use_Bag_Item8=Role_Record_Unreadable"},
+      {"", 50, "This role's record cannot be read!", true, "Use_Bag_Item8=Role_Record_Unreadable"},
+      {"2147483_1_1_1_1_1", 10, "This role has reached the top level!", false, "Use_Bag_Item8=Role_At_Top_Level"},
   };
   for (const auto& c : cases) {
     BagWorld w;
@@ -383,7 +386,7 @@ TEST(BagScreen, AHeroRecordThatCannotBeReadOrRaisedIsNeverOverwritten) {
     w.use();
     EXPECT_EQ(w.store(), before) << c.record;
     EXPECT_EQ(w.tip(), c.tip) << c.record;
-    EXPECT_EQ(w.events(), std::vector<std::string>{"Event:Open_Bag_Item=Bag_8"}) << c.record;
+    EXPECT_EQ(w.events(), (std::vector<std::string>{"Event:Open_Bag_Item=Bag_8", c.event})) << c.record;
     EXPECT_EQ(w.plays(game::cue::kClick), 2);
     EXPECT_EQ(w.logLinesStartingWith("hero record Hero8") > 0, c.damaged) << c.record;
   }

@@ -23,8 +23,8 @@ BagUsePlan plan(BagUseCase use, std::int32_t consume, const char* tip, const cha
 
 // A gain or upgrade whose new record could not be made.
 BagUsePlan refused(const HeroRecord& record) {
-  if (record.damaged()) return plan(BagUseCase::Unreadable, 0, heroscreen::tip::kDamaged, nullptr);
-  return plan(BagUseCase::AtTop, 0, heroscreen::tip::kTopLevel, nullptr);
+  if (record.damaged()) return plan(BagUseCase::Unreadable, 0, heroscreen::tip::kDamaged, ev::val::kRoleRecordUnreadable);
+  return plan(BagUseCase::AtTop, 0, heroscreen::tip::kTopLevel, ev::val::kRoleAtTopLevel);
 }
 
 BagUsePlan planHeroPiece(std::int32_t held, const HeroRecord& record) {
@@ -49,7 +49,7 @@ BagUsePlan planHeroPiece(std::int32_t held, const HeroRecord& record) {
 
 BagUsePlan planBagUse(int item, std::int32_t held, const HeroRecord* record) {
   if (isHeroPiece(item)) {
-    if (!record) return plan(BagUseCase::Unreadable, 0, heroscreen::tip::kDamaged, nullptr);
+    if (!record) return plan(BagUseCase::Unreadable, 0, heroscreen::tip::kDamaged, ev::val::kRoleRecordUnreadable);
     return planHeroPiece(held, *record);
   }
   const BoxKind* box = findBoxKind(item);

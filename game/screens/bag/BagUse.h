@@ -9,10 +9,12 @@
 //   TooFewToUpgrade      hero piece, owned, held < 10            -    "Not_Enough_Pieces"
 //   OpenBox              box, held >= 1                          1    "Get_Random_Coin" / "_Dia"
 //   NoBox                box, held < 1                           -    "Not_Enough_Pieces"
-//   AtTop                a gain or upgrade whose record would break the 32-bit rule of
-//   Unreadable           HeroRecord.h, or of a damaged record: refused, nothing consumed,
-//                        nothing written, no event (the hero screen refuses the same way)
-// Every case but the two refusals at the end sends "Use_Bag_Item" + item with its value.
+//   AtTop                a gain or upgrade whose record would   -    "Role_At_Top_Level"
+//                        break the 32-bit rule of HeroRecord.h
+//   Unreadable           a gain or upgrade of a damaged record   -    "Role_Record_Unreadable"
+//                        (both refused like the hero screen: nothing consumed or written)
+// Every case sends "Use_Bag_Item" + item with its value. A box's tip states what was
+// actually credited, which is less than the draw when the balance reaches the 32-bit top.
 // The owned test is HeroRecord's (the last character of the stored record).
 #include <cstdint>
 #include <string>
@@ -28,7 +30,7 @@ struct BagUsePlan {
   BagUseCase use = BagUseCase::NoBox;
   std::int32_t consume = 0;       // items taken from the counter
   const char* tip = "";           // a box's tip is made by ManagerBag from the paid amount
-  const char* eventValue = nullptr;  // null: no event
+  const char* eventValue = "";
   std::string record;             // GainHero, UpgradeHero: the record text to store
   const BoxKind* box = nullptr;   // OpenBox
 };

@@ -147,13 +147,14 @@ void ManagerBag::Use(engine::Object*) {
   if (!plan.record.empty()) prefs.setString(numbered(key::kHero, BoxIndex), plan.record);
   if (plan.box) {
     std::int32_t amount = boxPay(*plan.box, ProbabilityRandomRumber(kBoxRates));
-    addToCounter(prefs, engine().log(), plan.box->currencyKey, amount, "bag box");
-    tipText = plan.box->tipBefore + std::to_string(amount) + plan.box->tipAfter;
+    std::int64_t before = prefs.getInt(plan.box->currencyKey);
+    std::int64_t credited = addToCounter(prefs, engine().log(), plan.box->currencyKey, amount, "bag box") - before;
+    tipText = plan.box->tipBefore + std::to_string(credited) + plan.box->tipAfter;
   }
   action.commit();
   tip(tipText);
   if (plan.box && MaUi) MaUi->UpdateMoney();
-  if (plan.eventValue) StaticMes::TalvoCallSendEvent(numbered(ev::kUseBagItem, BoxIndex), plan.eventValue);
+  StaticMes::TalvoCallSendEvent(numbered(ev::kUseBagItem, BoxIndex), plan.eventValue);
 }
 
 void ManagerBag::tip(const std::string& text) {
