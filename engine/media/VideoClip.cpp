@@ -1,5 +1,6 @@
 #include "engine/media/VideoClip.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -28,15 +29,20 @@ std::shared_ptr<VideoClip> VideoClip::open(const std::filesystem::path& file, Lo
   if (src->next(error) != VideoSource::Status::Frame)
     return fail(error.empty() ? "it holds no picture" : "its first picture cannot be decoded: " + error);
 
-  std::int64_t count = src->statedFrameCount();
-  if (count <= 0) count = src->countPackets();
+  std::int64_t stated = src->statedFrameCount();
+  std::int64_t packets = src->countPackets();
+  std::int64_t count = stated > 0 ? stated : packets;
   if (count <= 0 || count > INT_MAX) return fail("its frame count cannot be read");
+  if (packets < count)
+    log.warn("VideoClip: " + name + " ends after " + std::to_string(packets) + " of its " + std::to_string(count) +
+             " frames; the rest cannot be shown");
 
   Info info;
   info.file = file;
   info.frameRateNum = src->frameRateNum();
   info.frameRateDen = src->frameRateDen();
   info.frameCount = int(count);
+  info.readableFrames = int(std::min(packets, count));
   info.width = src->width();
   info.height = src->height();
   return std::make_shared<VideoClip>(std::move(info));

@@ -25,6 +25,7 @@ void VideoPlayback::setClip(std::shared_ptr<VideoClip> clip) {
   clip_ = std::move(clip);
   position_ = 0;
   playing_ = holding_ = finished_ = failed_ = false;
+  failedAt_ = -1;
   if (!clip_ || !pictures_) {
     decoder_.reset();
   } else if (same && decoder_) {
@@ -108,9 +109,15 @@ void VideoPlayback::startDecoder() {
   decoder_ = std::make_unique<VideoDecoder>(clip_);
 }
 
+bool VideoPlayback::canShow(int index) const {
+  if (!clip_ || index < 0 || index >= clip_->readableFrames()) return false;
+  return failedAt_ < 0 || index <= failedAt_;
+}
+
 void VideoPlayback::checkDecoder() {
   if (!decoder_ || failed_ || !decoder_->failed()) return;
   failed_ = true;
+  failedAt_ = frameIndex();
   log_.error(decoder_->error() + "; the video goes on without new pictures");
 }
 

@@ -72,6 +72,10 @@ class VideoPlayback {
 
   // The index of the frame shown, 0-based; -1 with no clip.
   int frameIndex() const;
+  // Whether frame `index` can be shown: within the clip's readable frames and, once decoding
+  // failed, not past the frame shown when the failure was seen (the decoder runs at most a
+  // few frames ahead, so later frames are taken as lost).
+  bool canShow(int index) const;
 
   // Moves the playhead by `gameSeconds` of game time while playing; see the header comment
   // for watched frames and the end. Negative or zero steps do nothing.
@@ -103,6 +107,7 @@ class VideoPlayback {
   bool holding_ = false;  // on a watched frame, owed one advance
   bool finished_ = false;
   bool failed_ = false;
+  int failedAt_ = -1;  // the frame shown when decoding was seen to fail
   bool pictures_ = false;
 };
 

@@ -42,6 +42,7 @@ int VideoPlayer::frameIndex() const { return playback_ ? playback_->frameIndex()
 bool VideoPlayer::hasClip() const { return playback_ && playback_->clip(); }
 bool VideoPlayer::isPlaying() const { return playback_ && playback_->isPlaying(); }
 bool VideoPlayer::finished() const { return playback_ && playback_->finished(); }
+bool VideoPlayer::canShow(int index) const { return playback_ && playback_->canShow(index); }
 bool VideoPlayer::failed() const { return missing_ || (playback_ && playback_->failed()); }
 
 void VideoPlayer::setWatchFrames(std::vector<int> frames) { playback().setWatchFrames(std::move(frames)); }

@@ -56,6 +56,9 @@ class VideoPlayer : public Component {
   bool finished() const;
   // The last setClip failed, or decoding pictures failed since (see VideoPlayback).
   bool failed() const;
+  // Whether frame `index` can be shown: the file holds it and decoding has not failed before
+  // it (VideoPlayback::canShow); false without a clip.
+  bool canShow(int index) const;
 
   // Frames that must never pass unseen; they stay in force across clips.
   void setWatchFrames(std::vector<int> frames);

@@ -66,8 +66,8 @@ TEST(CommandLine, VersionHelpAndTheStoreToolAnswerWithoutStartingTheGame) {
   e2e::Run help = e2e::runGame({"--help"}, dir.path());
   EXPECT_EQ(help.exitCode, 0);
   for (const char* option : {"--headless", "--script", "--screenshot", "--scene", "--wait", "--data-dir", "--seed",
-                             "--date", "--network", "--host", "--store", "--fullscreen", "--renderer", "--quit-after-first-frame",
-                             "--version", "prefs"})
+                             "--date", "--network", "--host", "--store", "--fullscreen", "--renderer",
+                             "--quit-after-first-frame", "--version", "prefs"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   // The store tool takes --data-dir before or after its words, and negative values.
   EXPECT_EQ(e2e::runGame({"prefs", "set", "Coins", "-5", "--data-dir", data}, dir.path()).exitCode, 0);

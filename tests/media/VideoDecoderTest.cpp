@@ -186,6 +186,11 @@ TEST(VideoPlaybackPictures, DamagedFileFailsOnceAndThePlayheadGoesOn) {
   auto clip = VideoClip::open(cut, log);
   ASSERT_NE(clip, nullptr) << "the first picture is still there";
   EXPECT_EQ(clip->frameCount(), 600);
+  // Opening counts the packets the file still holds, and says that it ends early.
+  EXPECT_GT(clip->readableFrames(), 200);
+  EXPECT_LT(clip->readableFrames(), 400);
+  EXPECT_EQ(log.countStartingWith("VideoClip: \"" + cut.string() + "\" ends after"), 1u);
+  log.clear();
 
   VideoPlayback player(log);
   player.enablePictures(true);
@@ -203,6 +208,8 @@ TEST(VideoPlaybackPictures, DamagedFileFailsOnceAndThePlayheadGoesOn) {
   player.advance(0.5);
   EXPECT_EQ(log.lines().size(), 1u) << "one line per failure";
   EXPECT_EQ(player.frameIndex(), 585) << "the playhead goes on in game time";
+  EXPECT_TRUE(player.canShow(10));
+  EXPECT_FALSE(player.canShow(585)) << "past the file's end and the failure";
 }
 
 }  // namespace

@@ -183,7 +183,9 @@ class CourseVideoSwap {
   bool hadOld_ = false;
 };
 
-TEST(TrainResult, ACourseVideoThatIsMissingBrokenOrShortEndsTheRunAsALoss) {
+// A video that cannot carry the course to its end: the run ends at the first pause point it
+// cannot show, and the lose panel says why, without a Replay that would fail again.
+TEST(TrainResult, ACourseVideoThatIsMissingBrokenShortOrCutEndsTheRunAndSaysSo) {
   struct Case {
     const char* name;
     const char* errorHas;  // in the screen's error line
@@ -192,6 +194,7 @@ TEST(TrainResult, ACourseVideoThatIsMissingBrokenOrShortEndsTheRunAsALoss) {
   const Case cases[] = {
       {"missing", "could not be played", 0},
       {"broken", "could not be played", 0},
+      {"cut", "stops before pause point 300", 3},  // the file ends after 270 of its 600 frames
       {"short", "ended at frame 199 before pause point 250", 3},
   };
   for (const Case& c : cases) {
@@ -199,6 +202,12 @@ TEST(TrainResult, ACourseVideoThatIsMissingBrokenOrShortEndsTheRunAsALoss) {
     CourseVideoSwap assets(c.name);
     const std::string kind = c.name;
     if (kind == "broken") std::ofstream(assets.courseOne(), std::ios::binary) << std::string(4096, 'x');
+    if (kind == "cut") {
+      std::ifstream whole(fs::path(TH_SOURCE_DIR) / "assets/Texture/TrainVideo1.mp4", std::ios::binary);
+      std::string bytes(250000, '\0');
+      whole.read(bytes.data(), std::streamsize(bytes.size()));
+      std::ofstream(assets.courseOne(), std::ios::binary) << bytes;
+    }
     if (kind == "short") {
       const std::string cmd = "ffmpeg -v error -y -i '" + (fs::path(TH_SOURCE_DIR) / "assets/Texture/TrainVideo1.mp4").string() +
                               "' -frames:v 200 -c copy '" + assets.courseOne().string() + "'";
@@ -213,13 +222,24 @@ TEST(TrainResult, ACourseVideoThatIsMissingBrokenOrShortEndsTheRunAsALoss) {
     EXPECT_EQ(int(run.choiceFrames.size()), c.choices);
     EXPECT_TRUE(w.logged("Lose"));
     EXPECT_EQ(w.engine.log().countStartingWith("TrainScene: the video of course 1 " + std::string(c.errorHas)), 1u);
-    if (kind != "short") {
+    if (kind == "missing" || kind == "broken") {
       EXPECT_EQ(w.engine.log().countStartingWith("VideoPlayer on \"Canvas/TrainVideoRoot/Video\""), 1u);
     }
     EXPECT_EQ(everything(w.prefs()), before);
+    EXPECT_EQ(w.text(kLoseHint), "This course cannot be played: its video is missing or damaged.");
+    EXPECT_FALSE(w.shown(kLoseReplay));
     w.tap(kLoseQuit);
     EXPECT_FALSE(w.locked()) << "the game never stays behind the lock panel";
   }
+}
+
+TEST(TrainResult, AnOrdinaryLossKeepsTheLayoutsTextAndReplay) {
+  TrainWorld w;
+  const std::string ordinary = w.text(kLoseHint);
+  EXPECT_NE(ordinary.find("power fell short"), std::string::npos) << ordinary;
+  EXPECT_EQ(w.play(1, "LRL").result, "Lose");
+  EXPECT_EQ(w.text(kLoseHint), ordinary);
+  EXPECT_TRUE(w.shown(kLoseReplay));
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ inline constexpr const char* kWinReplay = "Canvas/WinPanel/Box/ReplayBtn";
 inline constexpr const char* kWinQuit = "Canvas/WinPanel/Box/QuitBtn";
 inline constexpr const char* kLosePanel = "Canvas/LosePanel";
 inline constexpr const char* kLoseReplay = "Canvas/LosePanel/Box/ReplayBtn";
+inline constexpr const char* kLoseHint = "Canvas/LosePanel/Box/Hint";
 inline constexpr const char* kLoseQuit = "Canvas/LosePanel/Box/QuitBtn";
 
 // The course video pause points at which a road choice is offered.

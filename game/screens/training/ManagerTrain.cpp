@@ -68,11 +68,14 @@ void ManagerTrain::describe(engine::Fields<ManagerTrain>& f) {
   f.ref("PauseCdText", &ManagerTrain::PauseCdText);
   f.record("MyWinPanel", &ManagerTrain::MyWinPanel, WinPanelRoot::describe);
   f.ref("MyLosePanel", &ManagerTrain::MyLosePanel);
+  f.ref("LoseHint", &ManagerTrain::LoseHint);
+  f.ref("LoseReplayBtn", &ManagerTrain::LoseReplayBtn);
 }
 
 // ---- lifecycle ------------------------------------------------------------------------------
 
 void ManagerTrain::onCreate() {
+  if (LoseHint) loseHint_ = LoseHint->text();
   StaticMes::SoundShow(cue::kNormalMusic);
   engine().loadScene(screen::kUi, engine::LoadMode::Additive);
   for (auto& p : StaticMes::LoadHeroImage(0)) HeroPics.push_back(p);
@@ -240,6 +243,9 @@ void ManagerTrain::WatchPausePoint() {
                       std::to_string(int(Run.dueFrame())));
     return;
   }
+  if (!MyVideo->canShow(MyVideo->frameIndex()))
+    return EndWithoutVideo("stops before pause point " + std::to_string(MyVideo->frameIndex()) +
+                           " (its file ends or cannot be decoded there)");
   MyVideo->pause();
   switch (Run.arrive()) {
     case train::TrainRun::Arrival::RoadChoice:
@@ -282,7 +288,16 @@ void ManagerTrain::EndWithoutVideo(const std::string& why) {
   engine().log().error(std::string(kWho) + "the video of course " + std::to_string(Run.TrainIndex + 1) + " " + why +
                        "; the run ends as a loss");
   if (MyVideo) MyVideo->pause();
-  EndRun(false);
+  GameSitu = kFinished;
+  StaticMes::SoundShow(cue::kLose);
+  SetLoseReason(true);
+  show(MyLosePanel, true);
+  engine().log().info(train::text::kLose);
+}
+
+void ManagerTrain::SetLoseReason(bool videoFault) {
+  if (LoseHint) LoseHint->setText(videoFault ? std::string(train::text::kCannotPlay) : loseHint_);
+  show(LoseReplayBtn, !videoFault);
 }
 
 void ManagerTrain::UpdatePlayerPw() {
@@ -314,6 +329,7 @@ void ManagerTrain::TrainWin() {
 
 void ManagerTrain::TrainLose() {
   StaticMes::SoundShow(cue::kLose);
+  SetLoseReason(false);
   show(MyLosePanel, true);
 }
 

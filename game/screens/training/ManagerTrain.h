@@ -14,8 +14,10 @@
 //
 // The video player watches the pause points' frames, so none passes unseen at any time
 // scale or after a hitch. A run never stays behind the lock: a course video that is missing
-// or cannot be played, or that ends before the final decision, ends the run as a loss with
-// a log line.
+// or cannot be played, that ends before the final decision, or whose file (or decoding)
+// stops before a pause point's frame, ends the run when that frame is due, with a log line
+// and the lose panel saying "This course cannot be played: its video is missing or
+// damaged." without "Replay" (it would fail the same way); "TrainQuit" leaves as usual.
 //
 // The run's own values (TrainIndex, PauseIndex, ScoreIndex, PlayerPower, isLose) live in
 // `Run`; the pause points, targets and road modifiers in TrainCourse.h.
@@ -70,6 +72,8 @@ class ManagerTrain : public engine::Component {
   engine::Text* PauseCdText = nullptr;           // the countdown text
   WinPanelRoot MyWinPanel;
   engine::Object* MyLosePanel = nullptr;
+  engine::Text* LoseHint = nullptr;          // the lose panel's text
+  engine::Object* LoseReplayBtn = nullptr;   // the lose panel's "Replay"
 
   // Filled when created / before the first frame.
   std::vector<engine::VideoClipRef> VideoList;  // courses 1..3
@@ -113,6 +117,9 @@ class ManagerTrain : public engine::Component {
   void WatchPausePoint();
   void EndRun(bool won);
   void EndWithoutVideo(const std::string& why);
+  // The lose panel's text and Replay: the layout's own for a loss, or the video's fault.
+  void SetLoseReason(bool videoFault);
+  std::string loseHint_;  // the layout's text of LoseHint
   void ShowFighters();
   engine::VideoClipRef ClipOf(int trainIndex) const;
 };

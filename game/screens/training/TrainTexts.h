@@ -11,6 +11,8 @@ namespace text {
 inline constexpr const char* kForce = "Force:{0}";                  // the power label
 inline constexpr const char* kGameStart = "Game Start!";            // the countdown's last text
 inline constexpr const char* kVideoPath = "Texture/TrainVideo{0}";  // course video, 1..3
+// The lose panel's text when the course video cannot be played (Replay is off then).
+inline constexpr const char* kCannotPlay = "This course cannot be played: its video is missing or damaged.";
 // Log lines.
 inline constexpr const char* kSitu = "Train{0} Situ:{1}";
 inline constexpr const char* kCheck = "Now PlayerPower:{0},TrainTarget:{1}";
