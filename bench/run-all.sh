@@ -151,6 +151,10 @@ PAIRS = [
      lambda s, r: r <= 1.2),
     ("bench_store", "store/getString", "raw/getString", "store getString (raw SQLite select)", "ratio ≤ 1.2",
      lambda s, r: r <= 1.2),
+    ("bench_input", "BM_PasteRegistrationField1MB", "BM_Sanitize1MB",
+     "paste 1 MB into a registration field (one pass over the text)", "ratio ≤ 4", lambda s, r: r <= 4),
+    ("bench_input", "BM_PastePlainField1MB", "BM_Sanitize1MB", "paste 1 MB into a plain field (one pass over the text)",
+     "ratio ≤ 4", lambda s, r: r <= 4),
 ]
 for program, name, floor_name, what, goal, test in PAIRS:
     found = runs(program)
