@@ -27,9 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ostringstream out;
   engine::ScriptRunner runner(harness, out);
   runner.setHost(h);
-  // Long waits would only burn time; the parser and the commands are what is fuzzed.
-  std::string text(reinterpret_cast<const char*>(data), size);
-  if (text.find("wait") != std::string::npos || text.find("frames") != std::string::npos) return 0;
-  runner.run(text);
+  // Waits are bounded by the runner itself (at most an hour of frames each), so they are
+  // fuzzed like every other command.
+  runner.run(std::string(reinterpret_cast<const char*>(data), size));
   return 0;
 }
