@@ -6,6 +6,7 @@
 
 #include "bag/ItemsWorld.h"
 #include "game/core/StaticMes.h"
+#include "game/screens/wild/WildReward.h"
 
 namespace {
 
@@ -187,6 +188,62 @@ TEST(WildScreen, KeepsTheMusicThatPlays) {
   w.openWild();
   EXPECT_EQ(w.plays(game::cue::kNormalMusic), 1);
   for (auto& [p, src] : game::musicState().musicsDic) EXPECT_EQ(src->isPlaying(), p == "MyS/NormalMusic") << p;
+}
+
+// The box searches for a moment before it shows the find; the reward is in the bag from the
+// press, and OK closes the box at any time without the find coming back.
+TEST(WildScreen, TheBoxSearchesBeforeItShowsTheFind) {
+  const std::string searching = path::kRewards + "/Box/Searching";
+  const std::string title = path::kRewards + "/Box/TitleBar/Title";
+  WildWorld w;
+  w.openWild();
+  w.search(4);
+  EXPECT_EQ(w.count(4), 20);
+  EXPECT_TRUE(w.shown(searching));
+  EXPECT_FALSE(w.shown(path::kRewardNum));
+  EXPECT_EQ(w.text(title), "Searching\u2026");
+  w.h.waitGame(1.5);
+  EXPECT_FALSE(w.shown(searching));
+  EXPECT_TRUE(w.shown(path::kRewardNum));
+  EXPECT_TRUE(w.shown(path::kRewardIcon));
+  EXPECT_EQ(w.text(title), "You found");
+
+  WildWorld early;
+  early.openWild();
+  early.search(4);
+  early.confirm();
+  early.h.waitGame(1.5);
+  EXPECT_FALSE(early.shown(path::kRewards));
+  EXPECT_EQ(early.count(4), 20);
+}
+
+// Once the day's search is used the screen says when the next one opens (local midnight);
+// a stored day ahead of the clock has no true countdown, so nothing is said then.
+TEST(WildScreen, AUsedSearchSaysWhenTheNextOneOpens) {
+  const std::string next = "WildCanvas/NextSearch";
+  WildWorld w;  // the fixed day is pinned at noon
+  w.openWild();
+  EXPECT_FALSE(w.shown(next));
+  w.search(2);
+  w.confirm();
+  EXPECT_TRUE(w.shown(next));
+  EXPECT_EQ(w.text(next), "Next search in 12:00");
+
+  WildWorld ahead(20261229, 20261231);
+  ahead.openWild();
+  EXPECT_FALSE(ahead.shown(next));
+
+  struct Case {
+    int hour, min, sec;
+    const char* text;
+  };
+  for (const Case& c : {Case{12, 0, 0, "Next search in 12:00"}, Case{23, 59, 30, "Next search in 00:01"},
+                        Case{23, 59, 59, "Next search in 00:01"}, Case{0, 0, 0, "Next search in 24:00"},
+                        Case{9, 14, 1, "Next search in 14:46"}}) {
+    std::tm t{};
+    t.tm_hour = c.hour, t.tm_min = c.min, t.tm_sec = c.sec;
+    EXPECT_EQ(game::nextSearchText(t), c.text) << c.hour << ":" << c.min << ":" << c.sec;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/screens/wild/ManagerWild.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/ui/Widgets.h"
 #include "game/audio/Cues.h"
@@ -18,6 +20,14 @@ namespace game {
 
 using namespace wildscreen;
 
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kSearchSeconds = 1.2;  // the magnifier's search before the find shows
+constexpr int kSearchSteps = 36;        // 30 moves a second
+constexpr int kStepsPerTurn = 18;       // two small circles
+constexpr double kSearchRadius = 22;    // canvas units
+}  // namespace
+
 const ManagerWild::Route ManagerWild::kRoutes[] = {
     {btn::kSearchBtn, &ManagerWild::Search},
     {btn::kConfirmBtn, &ManagerWild::Confirm},
@@ -27,6 +37,9 @@ void ManagerWild::describe(engine::Fields<ManagerWild>& f) {
   f.ref("RewardsPanel", &ManagerWild::RewardsPanel);
   f.ref("Icon", &ManagerWild::Icon);
   f.ref("NumText", &ManagerWild::NumText);
+  f.ref("Title", &ManagerWild::Title);
+  f.ref("Searching", &ManagerWild::Searching);
+  f.ref("NextSearch", &ManagerWild::NextSearch);
 }
 
 void ManagerWild::onCreate() {
@@ -37,7 +50,10 @@ void ManagerWild::onCreate() {
 
 void ManagerWild::onStart() { maUi = engine().findComponent<ManagerUi>(); }
 
-void ManagerWild::onEnable() { subscribeButtons<&ManagerWild::ParkSceneBtn>(this, eventName::kBtnHandler); }
+void ManagerWild::onEnable() {
+  subscribeButtons<&ManagerWild::ParkSceneBtn>(this, eventName::kBtnHandler);
+  startRoutine(NextSearchClock());
+}
 void ManagerWild::onDisable() { unsubscribeButtons<&ManagerWild::ParkSceneBtn>(this, eventName::kBtnHandler); }
 
 void ManagerWild::ParkSceneBtn(engine::Object* buttonObj, const std::string& buttonName) {
@@ -65,12 +81,57 @@ void ManagerWild::Search(engine::Object*) {
   if (Icon && std::size_t(r.item) <= pics.size()) Icon->picture = pics[r.item - 1];
   if (NumText) NumText->setText(r.label);
   if (RewardsPanel) RewardsPanel->setVisible(true);
+  showNextSearch();
+  startRoutine(Reveal(++searches_));
 }
 
 void ManagerWild::Confirm(engine::Object*) {
   StaticMes::TalvoCallSendEvent(ev::kReceiveWildSearchReward, ev::kOne);
   StaticMes::SoundShow(cue::kClick);
+  ++searches_;
   if (RewardsPanel) RewardsPanel->setVisible(false);
+}
+
+engine::Routine ManagerWild::Reveal(unsigned search) {
+  showFound(false);
+  engine::Vec2 home = Searching ? Searching->rect().anchoredPosition() : engine::Vec2{};
+  for (int step = 0; step < kSearchSteps; ++step) {
+    if (Searching) {
+      double a = 2 * kPi * step / kStepsPerTurn;
+      Searching->rect().setAnchoredPosition(
+          home + engine::Vec2{float(kSearchRadius * std::cos(a)), float(kSearchRadius * std::sin(a))});
+    }
+    co_await engine::wait(kSearchSeconds / kSearchSteps);
+    if (search != searches_) break;
+  }
+  if (Searching) Searching->rect().setAnchoredPosition(home);
+  showFound(true);
+}
+
+// The box while searching shows the magnifier under "Searching…"; once found, the item's
+// picture frame and amount under "You found".
+void ManagerWild::showFound(bool found) {
+  if (Searching) Searching->setVisible(!found);
+  if (Icon && Icon->object().parent()) Icon->object().parent()->setVisible(found);
+  if (NumText) NumText->object().setVisible(found);
+  if (Title) Title->setText(found ? text::kFound : text::kSearching);
+}
+
+engine::Routine ManagerWild::NextSearchClock() {
+  for (;;) {
+    showNextSearch();
+    co_await engine::wait(1.0);
+  }
+}
+
+void ManagerWild::showNextSearch() {
+  if (!NextSearch) return;
+  // Only a search used today opens at the next midnight; a stored day ahead of the clock
+  // (the clock set back) keeps it closed for longer, and no countdown would be true then.
+  const auto& calendar = engine().calendar();
+  bool usedToday = engine().prefs().getInt(key::kLoginTime) == calendar.todayNumber();
+  NextSearch->object().setVisible(usedToday);
+  if (usedToday) NextSearch->setText(nextSearchText(calendar.localNow()));
 }
 
 }  // namespace game

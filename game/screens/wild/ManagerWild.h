@@ -15,12 +15,18 @@
 // again tomorrow." and changes nothing. The search does not check the network.
 // "ConfirmBtn" sends "Event:Receive_Wild_Search_Reward", plays "Click" and hides the box;
 // the reward is already in the bag. Other names are ignored.
+//
+// Presentation only (the rules above are done at the press): the box opens at once with
+// the magnifier searching for kSearchSeconds of game time, then shows the item and its
+// amount; OK works throughout. While the day's search is used, NextSearch says how long
+// until the next one opens at local midnight ("Next search in HH:MM"), updated each second.
 #include <string>
 #include <vector>
 
 #include "engine/core/Resources.h"
 #include "engine/layout/Fields.h"
 #include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
 
 namespace engine {
 class Image;
@@ -40,6 +46,9 @@ class ManagerWild : public engine::Component {
   engine::Object* RewardsPanel = nullptr;
   engine::Image* Icon = nullptr;
   engine::Text* NumText = nullptr;
+  engine::Text* Title = nullptr;           // the box's title: searching, then found
+  engine::Object* Searching = nullptr;     // the searching magnifier, in the box
+  engine::Text* NextSearch = nullptr;      // "Next search in HH:MM" under the button
   // Filled by the controller.
   std::vector<engine::Picture> pics;  // item n at entry n - 1
   ManagerUi* maUi = nullptr;
@@ -56,6 +65,12 @@ class ManagerWild : public engine::Component {
  private:
   void Search(engine::Object*);
   void Confirm(engine::Object*);
+  engine::Routine Reveal(unsigned search);
+  engine::Routine NextSearchClock();
+  void showNextSearch();
+  void showFound(bool found);
+
+  unsigned searches_ = 0;  // bumped by each search and each OK, so an old reveal stops
 
   struct Route {
     const char* name;

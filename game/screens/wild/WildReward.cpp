@@ -1,6 +1,7 @@
 #include "game/screens/wild/WildReward.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/Providers.h"
 #include "game/core/Keys.h"
@@ -29,5 +30,14 @@ WildReward wildReward(int n) {
 }
 
 int drawWildItem(engine::Random& random) { return random.range(kWildDraws) + 1; }
+
+std::string nextSearchText(const std::tm& now) {
+  int secondsIntoDay = std::clamp(now.tm_hour, 0, 23) * 3600 + std::clamp(now.tm_min, 0, 59) * 60 +
+                       std::clamp(now.tm_sec, 0, 60);
+  int minutesLeft = std::max(1, (24 * 3600 - secondsIntoDay + 59) / 60);
+  char text[32];
+  std::snprintf(text, sizeof text, "Next search in %02d:%02d", minutesLeft / 60, minutesLeft % 60);
+  return text;
+}
 
 }  // namespace game

@@ -11,6 +11,8 @@
 //   n 1..12 (hero pieces)   20, shown "×20"
 //   n 13, 14 (boxes)         5, shown "×5"
 #include <cstdint>
+#include <ctime>
+#include <string>
 
 namespace engine {
 class Random;
@@ -31,5 +33,9 @@ bool wildSearchOpen(std::int32_t today, std::int32_t lastSearch);
 WildReward wildReward(int n);
 // One draw: 1..14.
 int drawWildItem(engine::Random& random);
+
+// "Next search in HH:MM": the time from `now` (local) to the next local midnight, rounded up
+// to a whole minute so it never reads 00:00 while the search is still closed.
+std::string nextSearchText(const std::tm& now);
 
 }  // namespace game
