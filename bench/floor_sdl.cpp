@@ -1,32 +1,49 @@
-// The floor for the frontend's start-up and memory figures: a bare SDL2 program that opens
-// a window as the game does, draws one text and one picture, presents one frame and quits.
-// Like the game with --quit-after-first-frame it prints when that frame was presented.
-//   floor_sdl FONT.ttf PICTURE.png            one frame, then quit
-//   floor_sdl FONT.ttf PICTURE.png --idle S   then keep the window open S seconds, waking
-//                                             at 60 Hz without drawing (the idle floor)
+// The floor for the frontend's start-up, memory, idle and frame figures: a bare SDL2
+// program that opens a window as the game does, draws one text and one picture, presents
+// one frame and quits. Like the game with --quit-after-first-frame it prints when that
+// frame was presented.
+//   floor_sdl FONT.ttf PICTURE.png [--software] [--idle S] [--blit AREA]
+//     --software  SDL's software renderer with framebuffer acceleration off (no GL loaded),
+//                 as the game's window takes where GL would run on the CPU; default: SDL's
+//                 accelerated renderer, as the game's window takes with --renderer gl
+//     --idle S    then keep the window open S seconds, waking at 60 Hz (the idle floor)
+//     --blit AREA while idle, copy AREA pixels of the picture to the screen every frame and
+//                 present just them (software) or the frame (GL): the floor of a screen
+//                 whose changed regions cover AREA pixels a frame
 // Built on its own (bench/frontend.sh) so that it links SDL2 and nothing else of ours.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: floor_sdl FONT.ttf PICTURE.png [--idle SECONDS]\n");
+    std::fprintf(stderr, "usage: floor_sdl FONT.ttf PICTURE.png [--software] [--idle SECONDS] [--blit AREA]\n");
     return 2;
   }
-  double idle = argc >= 5 && std::strcmp(argv[3], "--idle") == 0 ? std::atof(argv[4]) : 0;
+  double idle = 0;
+  long blitArea = 0;
+  bool software = false;
+  for (int i = 3; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--software") == 0) software = true;
+    else if (std::strcmp(argv[i], "--idle") == 0 && i + 1 < argc) idle = std::atof(argv[++i]);
+    else if (std::strcmp(argv[i], "--blit") == 0 && i + 1 < argc) blitArea = std::atol(argv[++i]);
+  }
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) {
     std::fprintf(stderr, "floor_sdl: %s\n", SDL_GetError());
     return 1;
   }
   SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  SDL_Renderer* renderer =
+      software ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   TTF_Font* font = TTF_OpenFont(argv[1], 28);
   SDL_Surface* picture = IMG_Load(argv[2]);
@@ -48,11 +65,26 @@ int main(int argc, char** argv) {
   std::printf("first frame presented at %lld\n",
               (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
   std::fflush(stdout);
+  // A square of the asked area, moved each frame so that it is not the same pixels.
+  int side = std::clamp(int(std::lround(std::sqrt(double(blitArea)))), 0, 720);
   Uint64 end = SDL_GetTicks64() + Uint64(idle * 1000);
-  for (bool quit = false; !quit && SDL_GetTicks64() < end;) {
+  for (int frame = 0; SDL_GetTicks64() < end; ++frame) {
     SDL_Event e;
+    bool quit = false;
     while (SDL_PollEvent(&e))
       if (e.type == SDL_QUIT) quit = true;
+    if (quit) break;
+    if (side > 0) {
+      SDL_Rect r{(frame * 7) % (1280 - side + 1), (frame * 3) % (720 - side + 1), side, side};
+      if (software) {
+        SDL_RenderCopy(renderer, pictureTex, &r, &r);
+        SDL_RenderFlush(renderer);
+        SDL_UpdateWindowSurfaceRects(window, &r, 1);
+      } else {
+        SDL_RenderCopy(renderer, pictureTex, nullptr, &full);
+        SDL_RenderPresent(renderer);
+      }
+    }
     SDL_Delay(16);
   }
   SDL_DestroyTexture(textTex);

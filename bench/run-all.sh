@@ -187,40 +187,10 @@ try:
     md = open(os.path.join(out, "frontend.md")).read()
 except OSError:
     md = ""
-if md:
-    m = re.search(r"\| floor: bare SDL2 window, one text, one picture \| ([\d.]+) ms .*\n\| twelve-heroes --quit-after-first-frame \| ([\d.]+) ms", md)
-    if m:
-        f, g = float(m.group(1)), float(m.group(2))
-        row("launch to exit with the first frame of the start screen", f"{g:.0f} ms", f"{f:.0f} ms (bare SDL2 window)",
-            f"{g / f:.2f}", "ratio ≤ 1.3", g / f <= 1.3)
-        ff = re.search(r"\| the floor linked with FFmpeg as well \| ([\d.]+) ms", md)
-        if ff:
-            f = float(ff.group(1))
-            row("launch to exit, against a floor that also links FFmpeg", f"{g:.0f} ms",
-                f"{f:.0f} ms (SDL2 window + FFmpeg libraries)", f"{g / f:.2f}", "for comparison", None)
-    m = re.search(r"\| floor \| ([\d.]+) ms \|\n\| twelve-heroes \| ([\d.]+) ms \|", md)
-    if m:
-        f, g = float(m.group(1)), float(m.group(2))
-        row("launch to the first present, as the programs count it", f"{g:.0f} ms", f"{f:.0f} ms (bare SDL2 window)",
-            f"{g / f:.2f}", "ratio ≤ 1.3", g / f <= 1.3)
-    for scene in ("StartScene", "BattleScene"):
-        full = re.search(rf"\| {scene} \| full \| ([\d.]+) ms", md)
-        floor = re.search(rf"\| {scene} \| floor \| ([\d.]+) ms", md)
-        if full and floor:
-            a, b = float(full.group(1)), float(floor.group(1))
-            row(f"CPU per full redraw, {scene}, 1280x720 software", f"{a:.2f} ms", f"{b:.2f} ms (one background blit)",
-                f"{a / b:.2f}", "at most 2 ms", a <= 2)
-    fi = re.search(r"\| floor: bare SDL2 window waking at 60 Hz \| ([\d.]+)%", md)
-    gi = re.search(r"\| twelve-heroes, start screen left alone \| ([\d.]+)%", md)
-    if fi and gi:
-        a, b = float(gi.group(1)), float(fi.group(1))
-        row("idle CPU on the start screen", f"{a:.2f}% of a core", f"{b:.2f}% (SDL2 loop at 60 Hz)",
-            f"{a / b:.1f}" if b else "–", "under 5%", a < 5)
-    fm = re.search(r"\| floor \| ([\d.]+) MB \|\n\| twelve-heroes \| ([\d.]+) MB", md)
-    if fm:
-        b, a = float(fm.group(1)), float(fm.group(2))
-        row("peak memory of a first-frame run", f"{a:.1f} MB", f"{b:.1f} MB (bare SDL2 window)", f"+{a - b:.1f} MB",
-            "at most floor + 40 MB", a - b <= 40)
+if md and "<!-- summary rows -->" in md:
+    # frontend.sh writes its rows in this table's form, between two markers.
+    block = md.split("<!-- summary rows -->", 1)[1].split("<!-- end of summary rows -->", 1)[0]
+    rows += [l for l in block.splitlines() if l.startswith("| ") and not l.startswith("| figure ")]
 
 print("\n## Summary\n")
 print(open(os.path.join(out, "machine.txt")).read().strip().replace("\n", "; "))
