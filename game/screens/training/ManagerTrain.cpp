@@ -1,5 +1,8 @@
 #include "game/screens/training/ManagerTrain.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <charconv>
 
 #include "engine/core/Engine.h"
@@ -70,6 +73,10 @@ void ManagerTrain::describe(engine::Fields<ManagerTrain>& f) {
   f.ref("MyLosePanel", &ManagerTrain::MyLosePanel);
   f.ref("LoseHint", &ManagerTrain::LoseHint);
   f.ref("LoseReplayBtn", &ManagerTrain::LoseReplayBtn);
+  f.ref("TargetText", &ManagerTrain::TargetText);
+  f.ref("CheckFlash", &ManagerTrain::CheckFlash);
+  f.ref("Shortfall", &ManagerTrain::Shortfall);
+  f.refs("CourseMarks", &ManagerTrain::CourseMarks);
 }
 
 // ---- lifecycle ------------------------------------------------------------------------------
@@ -118,6 +125,15 @@ void ManagerTrain::ShowFighters() {
   }
 }
 
+namespace {
+// A locked course says how to open it: the course whose first win opens it.
+std::string lockedMark(int n) {
+  for (int k = 1; k <= kCourseCount; ++k)
+    if (train::kCourseRewards[k - 1].opens == n) return train::fill(train::text::kMarkLocked, {std::to_string(k)});
+  return train::text::kMarkLockedAlone;
+}
+}  // namespace
+
 void ManagerTrain::InitTrainSitu() {
   auto& prefs = engine().prefs();
   for (int n = 1; n <= kCourseCount; ++n) {
@@ -125,6 +141,12 @@ void ManagerTrain::InitTrainSitu() {
     engine().log().info(train::fill(train::text::kSitu, {std::to_string(n), std::to_string(s)}));
     if (n - 1 < int(TrainChooseBtns.size()) && TrainChooseBtns[n - 1])
       TrainChooseBtns[n - 1]->interactable = s > train::kLocked;
+    if (n - 1 < int(CourseMarks.size()) && CourseMarks[n - 1]) {
+      engine::Text* mark = CourseMarks[n - 1];
+      mark->object().setVisible(s != train::kOpen);
+      if (s == train::kLocked) mark->setText(lockedMark(n));
+      else if (s != train::kOpen) mark->setText(train::text::kMarkWon);
+    }
   }
 }
 
@@ -195,6 +217,7 @@ void ManagerTrain::GameStart() {
     engine().log().error(std::string(kWho) + "GameStart without a course chosen; nothing starts");
     return;
   }
+  missed_.reset();
   GameSitu = kCountdown;
   Seconds = kCountdownFrom;
   show(PausePanel, true);
@@ -221,6 +244,8 @@ void ManagerTrain::CountDown() {
     }
     show(TrainVideoRoot, true);
     setText(ForceText, train::fill(train::text::kForce, {std::to_string(train::kStartPower)}));
+    ShowNextTarget();
+    if (CheckFlash) CheckFlash->object().setVisible(false);
     if (MyVideo) MyVideo->play();
   }
 }
@@ -256,6 +281,9 @@ void ManagerTrain::WatchPausePoint() {
       const auto& c = Run.lastCheck();
       engine().log().warn(train::fill(train::text::kCheck, {std::to_string(c.power), std::to_string(c.target)}));
       engine().log().warn(train::fill(train::text::kIsLose, {train::boolText(c.isLose)}));
+      if (c.power < c.target && !missed_) missed_ = c;
+      startRoutine(FlashCheck(c));
+      ShowNextTarget();
       MyVideo->play();
       break;
     }
@@ -298,6 +326,33 @@ void ManagerTrain::EndWithoutVideo(const std::string& why) {
 void ManagerTrain::SetLoseReason(bool videoFault) {
   if (LoseHint) LoseHint->setText(videoFault ? std::string(train::text::kCannotPlay) : loseHint_);
   show(LoseReplayBtn, !videoFault);
+  if (Shortfall) {
+    bool named = !videoFault && missed_;
+    Shortfall->object().setVisible(named);
+    if (named)
+      Shortfall->setText(train::fill(train::text::kShortfall, {std::to_string(missed_->target),
+                                                             std::to_string(std::int64_t(missed_->target) - missed_->power)}));
+  }
+}
+
+void ManagerTrain::ShowNextTarget() {
+  if (!TargetText || Run.TrainIndex < 0 || Run.TrainIndex >= kCourseCount) return;
+  int next = 0;
+  for (int i = 0; i < Run.PauseIndex && i < int(std::size(train::VideoPausePoint)); ++i)
+    if (train::VideoPausePoint[i].stop == train::Stop::TargetCheck) next = train::VideoPausePoint[i].which + 1;
+  next = std::min(next, train::kTargets - 1);
+  setText(TargetText, train::fill(train::text::kTarget, {std::to_string(train::TrainTarget[Run.TrainIndex][next])}));
+}
+
+engine::Routine ManagerTrain::FlashCheck(train::TrainRun::Check check) {
+  if (!CheckFlash) co_return;
+  bool passed = check.power >= check.target;
+  CheckFlash->color = passed ? engine::Color{0.13f, 0.50f, 0.22f, 0.94f} : engine::Color{0.72f, 0.15f, 0.13f, 0.94f};
+  if (auto* words = CheckFlash->object().get<engine::Text>())
+    words->setText(train::fill(passed ? train::text::kPassed : train::text::kMissed, {std::to_string(check.target)}));
+  CheckFlash->object().setVisible(true);
+  co_await engine::wait(kFlashSeconds);
+  CheckFlash->object().setVisible(false);
 }
 
 void ManagerTrain::UpdatePlayerPw() {

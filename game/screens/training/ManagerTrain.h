@@ -22,6 +22,7 @@
 // The run's own values (TrainIndex, PauseIndex, ScoreIndex, PlayerPower, isLose) live in
 // `Run`; the pause points, targets and road modifiers in TrainCourse.h.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,14 @@ class ManagerTrain : public engine::Component {
   engine::Object* MyLosePanel = nullptr;
   engine::Text* LoseHint = nullptr;          // the lose panel's text
   engine::Object* LoseReplayBtn = nullptr;   // the lose panel's "Replay"
+  // Presentation only: the next target beside the power, a flash at each target check, the
+  // missed target and the shortfall on the lose panel, and a mark on each course button
+  // (locked / won).
+  engine::Text* TargetText = nullptr;
+  engine::Image* CheckFlash = nullptr;       // its Text component carries the words
+  engine::Text* Shortfall = nullptr;
+  std::vector<engine::Text*> CourseMarks;    // courses 1..3
+  static constexpr double kFlashSeconds = 1.2;
 
   // Filled when created / before the first frame.
   std::vector<engine::VideoClipRef> VideoList;  // courses 1..3
@@ -95,6 +104,10 @@ class ManagerTrain : public engine::Component {
   void CountDown();
   // Blinks the left (true) or right arrow four times: 1.2 s of game time.
   engine::Routine ShowArrow(bool LorR);
+  // Shows "Target N passed!" (green) or "Target N missed!" (red) for kFlashSeconds.
+  engine::Routine FlashCheck(train::TrainRun::Check check);
+  // TargetText := the target the run meets next (the last one once both are checked).
+  void ShowNextTarget();
   // ForceText := "Force:{power}"; called by name 0.75 s after a road choice.
   void UpdatePlayerPw();
   // The results, called by the pause-point watch once GameSitu is kFinished.
@@ -120,6 +133,7 @@ class ManagerTrain : public engine::Component {
   // The lose panel's text and Replay: the layout's own for a loss, or the video's fault.
   void SetLoseReason(bool videoFault);
   std::string loseHint_;  // the layout's text of LoseHint
+  std::optional<train::TrainRun::Check> missed_;  // the run's first missed target check
   void ShowFighters();
   engine::VideoClipRef ClipOf(int trainIndex) const;
 };

@@ -10,6 +10,13 @@ namespace game::train {
 namespace text {
 inline constexpr const char* kForce = "Force:{0}";                  // the power label
 inline constexpr const char* kGameStart = "Game Start!";            // the countdown's last text
+inline constexpr const char* kTarget = "Target:{0}";                // the next target, beside the power
+inline constexpr const char* kPassed = "Target {0} passed!";         // the flash at a check met
+inline constexpr const char* kMissed = "Target {0} missed!";         // the flash at a check missed
+inline constexpr const char* kShortfall = "Target {0} missed by {1}";  // the lose panel
+inline constexpr const char* kMarkLocked = "Win course {0} first";  // a locked course button
+inline constexpr const char* kMarkLockedAlone = "Locked";         // one no win opens
+inline constexpr const char* kMarkWon = "Won \u2713";              // a won course button
 inline constexpr const char* kVideoPath = "Texture/TrainVideo{0}";  // course video, 1..3
 // The lose panel's text when the course video cannot be played (Replay is off then).
 inline constexpr const char* kCannotPlay = "This course cannot be played: its video is missing or damaged.";
