@@ -21,15 +21,21 @@ std::filesystem::path usableFolder(const std::filesystem::path& dataDir, engine:
 
 }  // namespace
 
+// Every call of the protocol table (engine/bridge/HostProtocol.h) has its handler here.
 const std::vector<DesktopHost::Method>& DesktopHost::methods() {
-  static const std::vector<Method> table = {
-      {protocol::kSendEvent, "(event_Name, event_value)", 2, &DesktopHost::sendEvent},
-      {protocol::kSendLogin, "(login_name, pw)", 2, &DesktopHost::sendLogin},
-      {protocol::kSendReg, "(user_name, pw)", 2, &DesktopHost::sendReg},
-      {protocol::kSendThirdLogin, "()", 0, &DesktopHost::sendThirdLogin},
-      {protocol::kSendDelUser, "()", 0, &DesktopHost::sendDelUser},
-      {protocol::kSendPurchase, "(pdId)", 1, &DesktopHost::sendPurchase},
-  };
+  static const std::vector<Method> table = [] {
+    const std::pair<const char*, Handler> handlers[] = {
+        {protocol::kSendEvent, &DesktopHost::sendEvent},
+        {protocol::kSendLogin, &DesktopHost::sendLogin},
+        {protocol::kSendReg, &DesktopHost::sendReg},
+        {protocol::kSendThirdLogin, &DesktopHost::sendThirdLogin},
+        {protocol::kSendDelUser, &DesktopHost::sendDelUser},
+        {protocol::kSendPurchase, &DesktopHost::sendPurchase},
+    };
+    std::vector<Method> out;
+    for (const auto& [name, handle] : handlers) out.push_back({protocol::findHostMethod(name), handle});
+    return out;
+  }();
   return table;
 }
 
@@ -61,16 +67,17 @@ std::filesystem::path DesktopHost::fileIn(const char* name) const {
 void DesktopHost::call(const std::string& method, const std::vector<std::string>& args) {
   relay_.flushTo(log_);
   for (const Method& m : methods()) {
-    if (method != m.name) continue;
-    if (args.size() != m.count)
-      throw engine::HostCallError(method + " takes " + std::to_string(m.count) + " argument" +
-                                  (m.count == 1 ? "" : "s") + " " + m.arguments + " but was given " +
+    if (method != m.spec->name) continue;
+    const std::size_t count = m.spec->args.size();
+    if (args.size() != count)
+      throw engine::HostCallError(method + " takes " + std::to_string(count) + " argument" + (count == 1 ? "" : "s") +
+                                  " " + protocol::argumentList(*m.spec) + " but was given " +
                                   std::to_string(args.size()));
     (this->*m.handle)(args);
     return;
   }
   std::string known;
-  for (const Method& m : methods()) known += (known.empty() ? "" : ", ") + std::string(m.name);
+  for (const Method& m : methods()) known += (known.empty() ? "" : ", ") + std::string(m.spec->name);
   throw engine::HostCallError("the desktop host has no method \"" + method + "\" (it has " + known +
                               "; names are case-sensitive)");
 }
@@ -109,6 +116,7 @@ void DesktopHost::sendDelUser(const std::vector<std::string>&) {
   worker_.push([this] { accounts_.deleteLoggedIn(); });
 }
 
+// The whole purchase: checked, recorded in the ledger, answered.
 void DesktopHost::sendPurchase(const std::vector<std::string>& args) {
   const std::string& productId = args[0];
   if (options_.declinePurchases) {

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "engine/bridge/HostBridge.h"
+#include "engine/bridge/HostProtocol.h"
 #include "engine/core/Log.h"
 #include "host/AccountBook.h"
 #include "host/AccountService.h"
@@ -61,9 +62,7 @@ class DesktopHost : public engine::HostBackend {
  private:
   using Handler = void (DesktopHost::*)(const std::vector<std::string>&);
   struct Method {
-    const char* name;
-    const char* arguments;  // as the error message shows them: "(login_name, pw)"
-    std::size_t count;
+    const engine::hostproto::HostMethod* spec;  // name and arguments
     Handler handle;
   };
   static const std::vector<Method>& methods();

@@ -13,6 +13,7 @@
 #include "android/jni/JniHostBackend.h"
 #include "android/jni/JniStrings.h"
 #include "engine/bridge/HostBridge.h"
+#include "engine/bridge/HostProtocol.h"
 
 namespace {
 
@@ -197,6 +198,37 @@ TEST_F(JniBridgeTest, CallsArriveWithTheirArgumentsInOrder) {
   };
   for (const Call& c : calls) bridge_.call(c[0], Call(c.begin() + 1, c.end()));
   EXPECT_EQ(takeCalls(activity_), calls);
+}
+
+TEST_F(JniBridgeTest, EveryMethodOfTheProtocolTableReachesTheActivity) {
+  std::vector<Call> expected;
+  for (const auto& m : engine::hostproto::kHostMethods) {
+    Call c{m.name};
+    for (const char* arg : m.args) c.push_back(arg);
+    EXPECT_EQ(callError(m.name, Call(c.begin() + 1, c.end())), "") << m.name;
+    expected.push_back(c);
+  }
+  EXPECT_EQ(takeCalls(activity_), expected);
+}
+
+TEST_F(JniBridgeTest, JavaProtocolNamesAreTheTables) {
+  namespace proto = engine::hostproto;
+  const std::pair<const char*, std::string> fields[] = {
+      {"START_MANAGER", proto::kStartManager},   {"UI_MANAGER", proto::kUiManager},
+      {"REG_RESULT", proto::kRegResult},         {"LOGIN_RESULT", proto::kLoginResult},
+      {"THIRD_LOGIN_RESULT", proto::kThirdLoginResult}, {"SHOP_RESULT", proto::kShopResult},
+      {"SUCCESS", proto::kSuccess},
+  };
+  jclass cls = env_->FindClass("org/twelveheroes/host/HostProtocol");
+  ASSERT_NE(cls, nullptr);
+  for (const auto& [field, value] : fields) {
+    jfieldID id = env_->GetStaticFieldID(cls, field, "Ljava/lang/String;");
+    ASSERT_NE(id, nullptr) << "HostProtocol." << field;
+    auto s = static_cast<jstring>(env_->GetStaticObjectField(cls, id));
+    EXPECT_EQ(fromJavaString(env_, s), value) << "HostProtocol." << field;
+    env_->DeleteLocalRef(s);
+  }
+  env_->DeleteLocalRef(cls);
 }
 
 TEST_F(JniBridgeTest, TextReachesJavaAsUnicode) {

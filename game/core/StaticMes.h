@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/bridge/HostProtocol.h"
 #include "engine/core/Resources.h"
 
 namespace engine {
@@ -22,22 +23,28 @@ class InputField;
 namespace game {
 
 namespace host {
-inline constexpr const char* kSendEvent = "SendEvent";
-inline constexpr const char* kSendLogin = "SendLogin";
-inline constexpr const char* kSendReg = "SendReg";
-inline constexpr const char* kSendThirdLogin = "SendThirdLogin";
-inline constexpr const char* kSendDelUser = "SendDelUser";
-inline constexpr const char* kSendPurchase = "SendPurchase";
+// The host protocol's names (engine/bridge/HostProtocol.h has the whole table).
+namespace proto = engine::hostproto;
+inline constexpr const char* kSendEvent = proto::kSendEvent;
+inline constexpr const char* kSendLogin = proto::kSendLogin;
+inline constexpr const char* kSendReg = proto::kSendReg;
+inline constexpr const char* kSendThirdLogin = proto::kSendThirdLogin;
+inline constexpr const char* kSendDelUser = proto::kSendDelUser;
+inline constexpr const char* kSendPurchase = proto::kSendPurchase;
 // Callbacks and the objects that receive them.
-inline constexpr const char* kRegResult = "RegResult";
-inline constexpr const char* kLoginResult = "LoginResult";
-inline constexpr const char* kThirdLoginResult = "ThirdLoginResult";
-inline constexpr const char* kShopResult = "ShopResult";
-inline constexpr const char* kStartReceiver = "StartManager";  // carries ManagerStart
-inline constexpr const char* kUiReceiver = "UiManager";        // carries ManagerUi
-inline constexpr const char* kSuccess = "1";
-// Every method the host may call back; the bridge drops a message for any other.
-inline const std::vector<std::string> kCallbacks = {kRegResult, kLoginResult, kThirdLoginResult, kShopResult};
+inline constexpr const char* kRegResult = proto::kRegResult;
+inline constexpr const char* kLoginResult = proto::kLoginResult;
+inline constexpr const char* kThirdLoginResult = proto::kThirdLoginResult;
+inline constexpr const char* kShopResult = proto::kShopResult;
+inline constexpr const char* kStartReceiver = proto::kStartManager;  // carries ManagerStart
+inline constexpr const char* kUiReceiver = proto::kUiManager;        // carries ManagerUi
+inline constexpr const char* kSuccess = proto::kSuccess;
+// Every method the host may call back (the table's callbacks); the bridge drops a message for any other.
+inline const std::vector<std::string> kCallbacks = [] {
+  std::vector<std::string> names;
+  for (const auto& c : proto::kHostCallbacks) names.push_back(c.name);
+  return names;
+}();
 }  // namespace host
 
 namespace netlog {

@@ -1,0 +1,78 @@
+#pragma once
+// The host protocol, named once for every side that speaks it: the game's calls, the desktop
+// host and the phone bridge all read these tables, so a name or an argument list cannot
+// differ between them. README.md ("The host protocol") describes it for whoever writes a host.
+//
+// Calls go from the game to the host: a method name and string arguments, in the order of
+// `args`. Callbacks go from the host to the game: a method of the display object
+// `receiver`, with one string argument. Exactly kSuccess means success.
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::hostproto {
+
+// Calls.
+inline constexpr const char* kSendEvent = "SendEvent";
+inline constexpr const char* kSendLogin = "SendLogin";
+inline constexpr const char* kSendReg = "SendReg";
+inline constexpr const char* kSendThirdLogin = "SendThirdLogin";
+inline constexpr const char* kSendDelUser = "SendDelUser";
+inline constexpr const char* kSendPurchase = "SendPurchase";
+
+// Callbacks and the display objects that receive them.
+inline constexpr const char* kRegResult = "RegResult";
+inline constexpr const char* kLoginResult = "LoginResult";
+inline constexpr const char* kThirdLoginResult = "ThirdLoginResult";
+inline constexpr const char* kShopResult = "ShopResult";
+inline constexpr const char* kStartManager = "StartManager";  // carries the start screen's controller
+inline constexpr const char* kUiManager = "UiManager";        // carries the hub overlay's controller
+
+inline constexpr const char* kSuccess = "1";
+
+struct HostMethod {
+  const char* name;
+  std::span<const char* const> args;  // argument names, in order
+  const char* answeredBy;             // the callback that answers it, or nullptr
+};
+
+struct HostCallback {
+  const char* name;
+  const char* receiver;  // display object name
+  const char* arg;       // the argument's name
+};
+
+namespace detail {
+inline constexpr const char* kEventArgs[] = {"event_Name", "event_value"};
+inline constexpr const char* kLoginArgs[] = {"login_name", "pw"};
+inline constexpr const char* kRegArgs[] = {"user_name", "pw"};
+inline constexpr const char* kProductArg[] = {"pdId"};
+}  // namespace detail
+
+inline constexpr HostMethod kHostMethods[] = {
+    {kSendEvent, detail::kEventArgs, nullptr},
+    {kSendLogin, detail::kLoginArgs, kLoginResult},
+    {kSendReg, detail::kRegArgs, kRegResult},
+    {kSendThirdLogin, {}, kThirdLoginResult},
+    {kSendDelUser, {}, nullptr},
+    {kSendPurchase, detail::kProductArg, kShopResult},
+};
+
+inline constexpr HostCallback kHostCallbacks[] = {
+    {kRegResult, kStartManager, "ret"},
+    {kLoginResult, kStartManager, "ret"},
+    {kThirdLoginResult, kStartManager, "ret"},
+    {kShopResult, kUiManager, "isOne"},
+};
+
+// The entry named `name`, or nullptr.
+const HostMethod* findHostMethod(std::string_view name);
+const HostCallback* findHostCallback(std::string_view name);
+
+// "(login_name, pw)", "()": the argument list as error messages show it.
+std::string argumentList(const HostMethod& method);
+
+}  // namespace engine::hostproto
