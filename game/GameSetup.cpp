@@ -4,6 +4,7 @@
 #include "engine/layout/SceneFile.h"
 #include "game/core/Registration.h"
 #include "game/core/StaticMes.h"
+#include "game/screens/hub/PurchaseService.h"
 
 namespace game {
 
@@ -39,6 +40,7 @@ void registerGame(engine::Engine& engine) {
   auto dir = locateSceneFiles(engine.resources().root());
   engine::registerSceneFiles(engine, dir, sceneNames());
   engine.bridge().setCallbacks(host::kCallbacks);
+  PurchaseService::of(engine).install(engine);
 }
 
 }  // namespace game

@@ -22,7 +22,8 @@ void registerComponents(engine::ComponentRegistry& registry);
 // assets folder of an installed game.
 std::filesystem::path locateSceneFiles(const std::filesystem::path& assetsDir);
 
-// Components, scene list and the host's callbacks into `engine`; does not load a scene.
+// Components, scene list and the host's callbacks into `engine`, and the purchase service
+// (PurchaseService.h) listening for the host's purchase answers; does not load a scene.
 void registerGame(engine::Engine& engine);
 
 }  // namespace game

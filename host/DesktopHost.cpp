@@ -31,6 +31,7 @@ const std::vector<DesktopHost::Method>& DesktopHost::methods() {
         {protocol::kSendThirdLogin, &DesktopHost::sendThirdLogin},
         {protocol::kSendDelUser, &DesktopHost::sendDelUser},
         {protocol::kSendPurchase, &DesktopHost::sendPurchase},
+        {protocol::kSendPurchaseAck, &DesktopHost::sendPurchaseAck},
     };
     std::vector<Method> out;
     for (const auto& [name, handle] : handlers) out.push_back({protocol::findHostMethod(name), handle});
@@ -49,7 +50,14 @@ DesktopHost::DesktopHost(engine::HostBridge& bridge, const std::filesystem::path
             [this](const std::string& error) { relay_.write(engine::LogLevel::Error, error); }),
       accounts_(book_, options_.clock, options_.desktopUser, relay_),
       ledger_(fileIn(PurchaseLedger::kFileName), log),
-      analytics_(fileIn(AnalyticsLog::kFileName), log) {}
+      analytics_(fileIn(AnalyticsLog::kFileName), log) {
+  // Before any answer of this run: what was paid and never acknowledged, delivered again.
+  std::vector<std::string> owed = ledger_.owed();
+  if (!owed.empty())
+    log_.info("desktop host: " + std::to_string(owed.size()) + " paid purchase(s) not yet acknowledged by the game: " +
+              protocol::joinOwed(owed));
+  answer(protocol::kUiManager, protocol::kOwedPurchases, protocol::joinOwed(owed));
+}
 
 DesktopHost::~DesktopHost() {
   {
@@ -116,7 +124,7 @@ void DesktopHost::sendDelUser(const std::vector<std::string>&) {
   worker_.push([this] { accounts_.deleteLoggedIn(); });
 }
 
-// The whole purchase: checked, recorded in the ledger, answered.
+// The whole purchase: checked, recorded in the ledger (owed from then on), answered.
 void DesktopHost::sendPurchase(const std::vector<std::string>& args) {
   const std::string& productId = args[0];
   if (options_.declinePurchases) {
@@ -137,6 +145,14 @@ void DesktopHost::sendPurchase(const std::vector<std::string>& args) {
   }
   log_.info("desktop host: sold " + productId + ", transaction " + *transaction);
   answer(protocol::kUiManager, protocol::kShopResult, protocol::kSuccess);
+}
+
+void DesktopHost::sendPurchaseAck(const std::vector<std::string>& args) {
+  const std::string& productId = args[0];
+  if (ledger_.acknowledge(productId))
+    log_.info("desktop host: the game credited " + productId);
+  else
+    log_.warn("desktop host: SendPurchaseAck of " + productId + " with no unacknowledged sale of it; nothing changes");
 }
 
 std::unique_ptr<engine::HostBackend> makeDesktopHost(engine::HostBridge& bridge, const std::filesystem::path& dataDir,

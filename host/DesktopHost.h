@@ -9,7 +9,10 @@
 //   thread, which runs them in order (AccountService, accounts in "accounts.sqlite") and
 //   posts each answer to "StartManager"; SendDelUser is not answered.
 // - SendPurchase records the purchase ("purchases.sqlite") and posts ShopResult to
-//   "UiManager"; with `declinePurchases` every purchase is declined.
+//   "UiManager"; with `declinePurchases` every purchase is declined. A recorded sale is
+//   owed until SendPurchaseAck of its product acknowledges it (the oldest owed sale of
+//   that product). When the host is made it posts OwedPurchases to "UiManager" with the
+//   owed sales' product ids, oldest first ("" when none), before any other answer.
 // Answers are posted with `answerDelay` real seconds of delay, from whichever thread made
 // them; the engine delivers them on the game thread.
 //
@@ -73,6 +76,7 @@ class DesktopHost : public engine::HostBackend {
   void sendThirdLogin(const std::vector<std::string>& args);
   void sendDelUser(const std::vector<std::string>& args);
   void sendPurchase(const std::vector<std::string>& args);
+  void sendPurchaseAck(const std::vector<std::string>& args);
 
   // Posts an answer unless the host is being destroyed. Any thread.
   void answer(const char* object, const char* method, std::string arg);

@@ -194,6 +194,7 @@ TEST_F(JniBridgeTest, CallsArriveWithTheirArgumentsInOrder) {
       {"SendThirdLogin"},
       {"SendDelUser"},
       {"SendPurchase", "coin_60"},
+      {"SendPurchaseAck", "coin_60"},
       {"SendEvent", "Login_Success", ""},
   };
   for (const Call& c : calls) bridge_.call(c[0], Call(c.begin() + 1, c.end()));
@@ -217,7 +218,8 @@ TEST_F(JniBridgeTest, JavaProtocolNamesAreTheTables) {
       {"START_MANAGER", proto::kStartManager},   {"UI_MANAGER", proto::kUiManager},
       {"REG_RESULT", proto::kRegResult},         {"LOGIN_RESULT", proto::kLoginResult},
       {"THIRD_LOGIN_RESULT", proto::kThirdLoginResult}, {"SHOP_RESULT", proto::kShopResult},
-      {"SUCCESS", proto::kSuccess},
+      {"OWED_PURCHASES", proto::kOwedPurchases}, {"SUCCESS", proto::kSuccess},
+      {"OWED_SEPARATOR", std::string(1, proto::kOwedSeparator)},
   };
   jclass cls = env_->FindClass("org/twelveheroes/host/HostProtocol");
   ASSERT_NE(cls, nullptr);
@@ -325,6 +327,16 @@ TEST_F(JniBridgeTest, AnswersFromAJavaThreadAreTakenOnTheGameThread) {
   bridge_.call("SendReg", {"hero", "pw"});
   bridge_.call("SendThirdLogin", {});
   bridge_.call("SendPurchase", {"coin_60"});
+  jclass stringClass = env_->FindClass("java/lang/String");
+  jobjectArray owed = env_->NewObjectArray(2, stringClass, nullptr);
+  for (jsize i = 0; i < 2; ++i) {
+    jstring id = env_->NewStringUTF(i ? "twelveheroes.recharge.9" : "twelveheroes.recharge.1");
+    env_->SetObjectArrayElement(owed, i, id);
+    env_->DeleteLocalRef(id);
+  }
+  callVoid(activity_, "sendOwed", "([Ljava/lang/String;)V", owed);
+  env_->DeleteLocalRef(owed);
+  env_->DeleteLocalRef(stringClass);
   std::vector<std::vector<std::string>> got;
   for (const auto& m : awaitAnswers()) got.push_back(fields(m));
   const std::vector<std::vector<std::string>> expected = {
@@ -333,6 +345,7 @@ TEST_F(JniBridgeTest, AnswersFromAJavaThreadAreTakenOnTheGameThread) {
       {"StartManager", "RegResult", "用户名已存在 😀"},
       {"StartManager", "ThirdLoginResult", "1"},
       {"UiManager", "ShopResult", "1"},
+      {"UiManager", "OwedPurchases", "twelveheroes.recharge.1,twelveheroes.recharge.9"},
   };
   EXPECT_EQ(got, expected);
   EXPECT_FALSE(bridge_.hasPending());

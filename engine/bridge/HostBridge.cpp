@@ -60,4 +60,27 @@ bool HostBridge::hasPending() const {
   return !pending_.empty();
 }
 
+void HostBridge::receive(const std::string& object, const std::string& method, Receiver handler) {
+  for (auto& r : receivers_)
+    if (r.object == object && r.method == method) {
+      r.handler = std::move(handler);
+      return;
+    }
+  receivers_.push_back({object, method, std::move(handler)});
+}
+
+void HostBridge::stopReceiving(const std::string& object, const std::string& method) {
+  std::erase_if(receivers_, [&](const Standing& r) { return r.object == object && r.method == method; });
+}
+
+bool HostBridge::dispatchToReceiver(const HostMessage& message) {
+  for (auto& r : receivers_)
+    if (r.object == message.object && r.method == message.method) {
+      Receiver handler = r.handler;  // a copy: the handler may outlive a replacement it makes
+      handler(message.arg);
+      return true;
+    }
+  return false;
+}
+
 }  // namespace engine

@@ -14,6 +14,13 @@
 // `setCallbacks`, and a message for any other method is logged and dropped when it is due
 // (until the game names them, none is accepted). The scripted runner's answers pass the same
 // gate.
+//
+// Standing receivers: a service that must hear a callback whatever screen is loaded (the
+// purchase results) registers a handler for (object, method) with `receive`. The engine
+// gives such a message to the handler instead of looking for the object, so it is handled
+// also when no object of that name is loaded. Register, withdraw and dispatch on the game
+// thread; a handler may call the host and post, but not register or withdraw receivers.
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -74,6 +81,13 @@ class HostBridge {
   void setNow(double now);
   bool hasPending() const;
 
+  using Receiver = std::function<void(const std::string& arg)>;
+  // Game thread. Replaces the handler of (object, method) if there was one.
+  void receive(const std::string& object, const std::string& method, Receiver handler);
+  void stopReceiving(const std::string& object, const std::string& method);
+  // Game thread: runs the standing receiver of `message`; false when it has none.
+  bool dispatchToReceiver(const HostMessage& message);
+
  private:
   struct Pending {
     double due;
@@ -85,6 +99,11 @@ class HostBridge {
   unsigned long seq_ = 0;
   double now_ = 0;
   std::set<std::string, std::less<>> callbacks_;
+  struct Standing {
+    std::string object, method;
+    Receiver handler;
+  };
+  std::vector<Standing> receivers_;  // game thread only
   // Last, so it is destroyed first: a backend's worker may still post while it shuts down.
   std::unique_ptr<HostBackend> backend_;
 };

@@ -20,4 +20,25 @@ std::string argumentList(const HostMethod& method) {
   return out + ")";
 }
 
+std::vector<std::string> splitOwed(std::string_view list) {
+  std::vector<std::string> out;
+  while (!list.empty()) {
+    auto cut = list.find(kOwedSeparator);
+    std::string_view piece = list.substr(0, cut);
+    if (!piece.empty()) out.emplace_back(piece);
+    if (cut == std::string_view::npos) break;
+    list.remove_prefix(cut + 1);
+  }
+  return out;
+}
+
+std::string joinOwed(const std::vector<std::string>& productIds) {
+  std::string out;
+  for (const auto& id : productIds) {
+    if (!out.empty()) out += kOwedSeparator;
+    out += id;
+  }
+  return out;
+}
+
 }  // namespace engine::hostproto

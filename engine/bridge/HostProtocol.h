@@ -6,6 +6,14 @@
 // Calls go from the game to the host: a method name and string arguments, in the order of
 // `args`. Callbacks go from the host to the game: a method of the display object
 // `receiver`, with one string argument. Exactly kSuccess means success.
+//
+// Two entries are additions to the original protocol, so that a paid purchase is delivered
+// exactly once, as the phone stores ask of an app:
+// - `SendPurchaseAck(pdId)`: the game has credited one sale of the product; the host stops
+//   owing the oldest unacknowledged sale of it.
+// - `OwedPurchases(list)`: sent by the host once when it starts, before it answers any call:
+//   the product ids of the sales paid but not yet acknowledged, oldest first, joined by
+//   kOwedSeparator ("" when none).
 #include <array>
 #include <cstddef>
 #include <span>
@@ -22,16 +30,19 @@ inline constexpr const char* kSendReg = "SendReg";
 inline constexpr const char* kSendThirdLogin = "SendThirdLogin";
 inline constexpr const char* kSendDelUser = "SendDelUser";
 inline constexpr const char* kSendPurchase = "SendPurchase";
+inline constexpr const char* kSendPurchaseAck = "SendPurchaseAck";
 
 // Callbacks and the display objects that receive them.
 inline constexpr const char* kRegResult = "RegResult";
 inline constexpr const char* kLoginResult = "LoginResult";
 inline constexpr const char* kThirdLoginResult = "ThirdLoginResult";
 inline constexpr const char* kShopResult = "ShopResult";
+inline constexpr const char* kOwedPurchases = "OwedPurchases";
 inline constexpr const char* kStartManager = "StartManager";  // carries the start screen's controller
 inline constexpr const char* kUiManager = "UiManager";        // carries the hub overlay's controller
 
 inline constexpr const char* kSuccess = "1";
+inline constexpr char kOwedSeparator = ',';
 
 struct HostMethod {
   const char* name;
@@ -59,6 +70,7 @@ inline constexpr HostMethod kHostMethods[] = {
     {kSendThirdLogin, {}, kThirdLoginResult},
     {kSendDelUser, {}, nullptr},
     {kSendPurchase, detail::kProductArg, kShopResult},
+    {kSendPurchaseAck, detail::kProductArg, nullptr},
 };
 
 inline constexpr HostCallback kHostCallbacks[] = {
@@ -66,6 +78,7 @@ inline constexpr HostCallback kHostCallbacks[] = {
     {kLoginResult, kStartManager, "ret"},
     {kThirdLoginResult, kStartManager, "ret"},
     {kShopResult, kUiManager, "isOne"},
+    {kOwedPurchases, kUiManager, "pdIds"},
 };
 
 // The entry named `name`, or nullptr.
@@ -74,5 +87,9 @@ const HostCallback* findHostCallback(std::string_view name);
 
 // "(login_name, pw)", "()": the argument list as error messages show it.
 std::string argumentList(const HostMethod& method);
+
+// The product ids of an OwedPurchases argument, in order; empty pieces are skipped.
+std::vector<std::string> splitOwed(std::string_view list);
+std::string joinOwed(const std::vector<std::string>& productIds);
 
 }  // namespace engine::hostproto

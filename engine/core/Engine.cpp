@@ -151,25 +151,28 @@ void Engine::flushStarts() {
 }
 
 void Engine::deliverHostMessages() {
+  auto toObject = [this](const HostMessage& m) {
+    Object* o = findObject(m.object);
+    if (!o) {
+      log_.warn("host message " + m.method + " for object \"" + m.object + "\" dropped: no such active object");
+      return;
+    }
+    for (std::size_t i = 0; i < o->components().size(); ++i) {
+      Component* c = o->components()[i].get();
+      if (c->isEnabled() && c->hasMethod(m.method)) {
+        c->callMethod(m.method, m.arg);
+        return;
+      }
+    }
+    log_.warn("host message dropped: object \"" + m.object + "\" has no method \"" + m.method + "\"");
+  };
   for (auto& m : bridge_.takeDue(realTime_)) {
     if (!bridge_.isCallback(m.method)) {
       log_.warn("host message " + m.method + " for object \"" + m.object + "\" dropped: not a host callback");
       continue;
     }
-    Object* o = findObject(m.object);
-    if (!o) {
-      log_.warn("host message " + m.method + " for object \"" + m.object + "\" dropped: no such active object");
-      continue;
-    }
-    bool handled = false;
-    for (std::size_t i = 0; i < o->components().size() && !handled; ++i) {
-      Component* c = o->components()[i].get();
-      if (c->isEnabled() && c->hasMethod(m.method)) {
-        c->callMethod(m.method, m.arg);
-        handled = true;
-      }
-    }
-    if (!handled) log_.warn("host message dropped: object \"" + m.object + "\" has no method \"" + m.method + "\"");
+    // A standing receiver (HostBridge::receive) hears its message whatever is loaded.
+    if (!bridge_.dispatchToReceiver(m)) toObject(m);
     while (!pendingLoads_.empty()) {
       PendingLoad load = pendingLoads_.front();
       pendingLoads_.erase(pendingLoads_.begin());

@@ -10,6 +10,9 @@
 // Safe points. Between callbacks the engine runs queued scene loads, then zero-delay calls
 // and due host messages, then pending onStart calls; `safePoint()` does this and is called
 // after every frame step and after every outside event (pointer, text, host message).
+// A host message goes to the standing receiver registered for it on the bridge, if any
+// (HostBridge::receive), else to the first enabled component of the named object that has
+// the method.
 //
 // Scenes. `loadScene` only queues. A single load disables and destroys every loaded scene
 // (but the persistent one) before it creates the new one; creating runs onCreate/onEnable of

@@ -14,6 +14,10 @@ inline constexpr const char* kCoin = "Coin";            // int: coins
 inline constexpr const char* kDiamond = "Diamond";      // int: diamonds
 inline constexpr const char* kMusicMute = "music_mute";    // int: 1 muted
 inline constexpr const char* kEffectMute = "effect_mute";  // int: 1 muted
+// string: the purchases asked of the host and not yet settled (JSON, PurchaseRecords.h)
+inline constexpr const char* kPendingPurchases = "PendingPurchases";
+// string: earlier "PendingPurchases" values that could not be read, kept for a look
+inline constexpr const char* kPendingPurchasesDamaged = "PendingPurchasesDamaged";
 // Families: prefix + number.
 inline constexpr const char* kLevel = "Level";      // Level1..Level10: 0 locked, 1 open, 2 won
 inline constexpr const char* kTrain = "Train";      // Train1..Train3: 0 locked, 1 open, 2 won

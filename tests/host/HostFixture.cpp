@@ -45,6 +45,11 @@ void HostTest::start(host::DesktopHostOptions options, std::filesystem::path dat
   host.reset();
   host = std::make_unique<host::DesktopHost>(bridge, dataDir.empty() ? folder.path() : dataDir, std::move(options),
                                              log);
+  // Every start begins with the owed purchases; the tests of calls see only their own answers.
+  if (host) host->finishPending();
+  auto first = bridge.takeDue(bridgeNow + 1000);
+  bridge.setNow(bridgeNow);  // later answers are timed from the test's clock, as before
+  owedAtStart = first.size() == 1 && first[0].method == "OwedPurchases" ? std::optional(first[0].arg) : std::nullopt;
 }
 
 std::vector<engine::HostMessage> HostTest::answers() {

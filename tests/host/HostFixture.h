@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -74,7 +75,8 @@ class HostTest : public ::testing::Test {
     o.desktopUser = kDesktopUser;
     return o;
   }
-  // (Re)starts the host on the test's folder; the previous one is gone first.
+  // (Re)starts the host on the test's folder; the previous one is gone first. The host's
+  // first message, its owed purchases, is taken into `owedAtStart`.
   void start() { start(defaults()); }
   void start(host::DesktopHostOptions options, std::filesystem::path dataDir = {});
   void stop() { host.reset(); }
@@ -103,6 +105,7 @@ class HostTest : public ::testing::Test {
   engine::HostBridge bridge;
   std::unique_ptr<host::DesktopHost> host;  // after the bridge and log: destroyed before them
   double bridgeNow = 0;
+  std::optional<std::string> owedAtStart;  // nullopt: the start sent no single OwedPurchases
 };
 
 }  // namespace hosttest

@@ -65,3 +65,65 @@ TEST_F(HostTest, DeclineModeDeclinesEveryPurchase) {
 }
 
 }  // namespace
+
+namespace {
+
+using hosttest::HostTest;
+
+constexpr const char* kAcknowledged = "SELECT product_id, acknowledged FROM purchases ORDER BY rowid";
+
+TEST_F(HostTest, ASaleIsOwedAtEveryStartUntilTheGameAcknowledgesIt) {
+  start();
+  EXPECT_EQ(owedAtStart, std::optional<std::string>("")) << "an empty list is sent too";
+  for (const char* product : {"twelveheroes.recharge.1", "twelveheroes.recharge.9", "twelveheroes.recharge.1"})
+    ASSERT_EQ(purchase(product), "1");
+  start();
+  EXPECT_EQ(owedAtStart, "twelveheroes.recharge.1,twelveheroes.recharge.9,twelveheroes.recharge.1");
+
+  call("SendPurchaseAck", {"twelveheroes.recharge.1"});  // the oldest sale of the product
+  start();
+  EXPECT_EQ(owedAtStart, "twelveheroes.recharge.9,twelveheroes.recharge.1");
+  call("SendPurchaseAck", {"twelveheroes.recharge.9"});
+  call("SendPurchaseAck", {"twelveheroes.recharge.1"});
+  call("SendPurchaseAck", {"twelveheroes.recharge.1"});  // nothing left to acknowledge
+  EXPECT_TRUE(logged("SendPurchaseAck of twelveheroes.recharge.1 with no unacknowledged sale"));
+  EXPECT_TRUE(answers().empty()) << "an acknowledgement is not answered";
+  start();
+  EXPECT_EQ(owedAtStart, "");
+  stop();
+  EXPECT_EQ(query(file("purchases.sqlite"), kAcknowledged),
+            (hosttest::Rows{{"twelveheroes.recharge.1", "1"}, {"twelveheroes.recharge.9", "1"}, {"twelveheroes.recharge.1", "1"}}));
+}
+
+TEST_F(HostTest, SalesRecordedBeforeAcknowledgementsExistedAreNotOwed) {
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file("purchases.sqlite").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE purchases(transaction_id TEXT PRIMARY KEY NOT NULL, product_id TEXT NOT NULL,"
+                           " time TEXT NOT NULL);"
+                           "INSERT INTO purchases VALUES('desktop-old', 'twelveheroes.recharge.3', '2025-01-01T00:00:00.000Z');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  start();
+  EXPECT_EQ(owedAtStart, "");
+  ASSERT_EQ(purchase("twelveheroes.recharge.4"), "1");
+  start();
+  EXPECT_EQ(owedAtStart, "twelveheroes.recharge.4");
+}
+
+TEST_F(HostTest, AnAcknowledgementTakesOneProductId) {
+  start();
+  for (const std::vector<std::string>& args : {std::vector<std::string>{}, std::vector<std::string>{"a", "b"}}) {
+    try {
+      call("SendPurchaseAck", args);
+      ADD_FAILURE() << "no error for " << args.size() << " arguments";
+    } catch (const engine::HostCallError& e) {
+      EXPECT_NE(std::string(e.what()).find("SendPurchaseAck takes 1 argument (pdId)"), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
-// The shop's plain rules: the tier of a button name and the amount it credits.
+// The shop's plain rules: the tier of a button name and the amount it credits; the stored
+// purchases and how the host's owed list settles them.
 #include <gtest/gtest.h>
 
+#include "game/screens/hub/PurchaseRecords.h"
 #include "game/screens/hub/RechargeRules.h"
 
 namespace {
@@ -19,6 +21,62 @@ TEST(RechargeRules, CoinsAreFourTimesTheListedAmount) {
   EXPECT_EQ(game::rechargeAmount(amounts, 9, game::kCoinShop), 40000);
   EXPECT_EQ(game::rechargeAmount(amounts, 10, game::kCoinShop), 0);
   EXPECT_EQ(game::rechargeAmount(amounts, 0, game::kDiaShop), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using game::PurchaseRecord;
+
+PurchaseRecord coins(int tier) { return {"twelveheroes.recharge." + std::to_string(tier), "Coin", 4 * game::kRechargeAmounts[tier - 1]}; }
+PurchaseRecord diamonds(int tier) { return {"twelveheroes.recharge." + std::to_string(tier), "Diamond", game::kRechargeAmounts[tier - 1]}; }
+std::string id(int tier) { return "twelveheroes.recharge." + std::to_string(tier); }
+
+TEST(PurchaseRecords, TheStoredFormReadsBackAndDamageIsNamed) {
+  const std::vector<PurchaseRecord> list = {coins(1), diamonds(9), coins(1)};
+  EXPECT_EQ(game::parsePurchases(game::formatPurchases(list), nullptr), list);
+  EXPECT_EQ(game::parsePurchases("", nullptr), std::vector<PurchaseRecord>{});
+  const std::pair<const char*, const char*> damaged[] = {
+      {"garbage", "not a JSON array"},
+      {"{\"product\":\"p\"}", "not a JSON array"},
+      {"[7]", "purchase 1: not an object"},
+      {"[{\"currency\":\"Coin\",\"amount\":4}]", "purchase 1: no product id"},
+      {"[{\"product\":\"p\",\"currency\":\"Gold\",\"amount\":4}]", "purchase 1: the currency"},
+      {"[{\"product\":\"p\",\"currency\":\"Coin\",\"amount\":0}]", "purchase 1: the amount"},
+      {"[{\"product\":\"p\",\"currency\":\"Coin\",\"amount\":4294967296}]", "purchase 1: the amount"},
+      {"[{\"product\":\"p\",\"currency\":\"Coin\",\"amount\":\"4\"}]", "purchase 1: the amount"},
+  };
+  for (auto [text, reason] : damaged) {
+    std::string why;
+    EXPECT_FALSE(game::parsePurchases(text, &why)) << text;
+    EXPECT_NE(why.find(reason), std::string::npos) << text << ": " << why;
+  }
+}
+
+TEST(PurchaseRecords, TheOwedListSettlesTheWaitingPurchases) {
+  struct Case {
+    const char* name;
+    std::vector<PurchaseRecord> waiting;
+    std::vector<std::string> owed;
+    std::vector<PurchaseRecord> credit;
+    std::vector<std::string> acknowledge;
+    std::vector<PurchaseRecord> drop;
+  };
+  const Case cases[] = {
+      {"paid while the game was gone", {coins(1)}, {id(1)}, {coins(1)}, {}, {}},
+      {"never paid (declined, or never reached the host)", {coins(1)}, {}, {}, {}, {coins(1)}},
+      {"credited, the acknowledgement lost", {}, {id(3)}, {}, {id(3)}, {}},
+      {"the same product in both shops: the oldest first", {diamonds(2), coins(2)}, {id(2)}, {diamonds(2)}, {}, {coins(2)}},
+      {"a mix", {coins(1), diamonds(9), coins(4)}, {id(5), id(9), id(1)}, {diamonds(9), coins(1)}, {id(5)}, {coins(4)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = game::reconcile(c.waiting, c.owed);
+    EXPECT_EQ(r.credit, c.credit);
+    EXPECT_EQ(r.acknowledge, c.acknowledge);
+    EXPECT_EQ(r.drop, c.drop);
+  }
 }
 
 }  // namespace

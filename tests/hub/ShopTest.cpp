@@ -31,9 +31,9 @@ TEST(Shop, OpeningAndClosingTheShops) {
   EXPECT_FALSE(w.shown(p::kDiaShop));
   EXPECT_EQ(w.hub()->isCoinOrDia, 1);
   EXPECT_TRUE(w.sent("Show_Coin_Charge_Panel"));
-  // The currency bar stays reachable: the diamond shop opens over the coin shop.
+  // The currency bar stays reachable; the diamond shop replaces the coin shop.
   w.tap(p::kDiaCharge);
-  EXPECT_TRUE(w.shown(p::kCoinShop));
+  EXPECT_FALSE(w.shown(p::kCoinShop));
   EXPECT_TRUE(w.shown(p::kDiaShop));
   EXPECT_EQ(w.hub()->isCoinOrDia, -1);
   EXPECT_TRUE(w.sent("Show_Dia_Charge_Panel"));
@@ -42,6 +42,31 @@ TEST(Shop, OpeningAndClosingTheShops) {
   EXPECT_TRUE(w.sent("Close_Charge_Panel"));
   EXPECT_EQ(w.hub()->isCoinOrDia, -1);
   EXPECT_EQ(w.plays("Click"), 3);
+}
+
+// The shop on screen is the one bought from: the "+" of the other currency replaces it, and
+// a tier credits the currency of the panel it stands in.
+TEST(Shop, WhatIsShownIsWhatIsBought) {
+  HubWorld w;
+  w.open("AdvScene");
+  w.tap(p::kDiaCharge);
+  w.tap(p::kCoinCharge);  // the audit's case: the diamond panel stayed drawn on top
+  EXPECT_FALSE(w.shown(p::kDiaShop));
+  std::string why;
+  EXPECT_FALSE(w.h.tap(p::diaTier(1), &why)) << "the diamond tier can still be tapped";
+  w.tap(p::coinTier(1));
+  w.shopResult("1");
+  EXPECT_EQ(w.prefs().getInt("Coin"), 1400);
+  EXPECT_EQ(w.prefs().getInt("Diamond"), 0);
+
+  // Whatever the flag says, a diamond tier buys diamonds.
+  w.tap(p::kTipBack);
+  w.tap(p::kDiaCharge);
+  w.hub()->isCoinOrDia = 1;
+  w.tap(p::diaTier(1));
+  w.shopResult("1");
+  EXPECT_EQ(w.prefs().getInt("Diamond"), 100);
+  EXPECT_EQ(w.prefs().getInt("Coin"), 1400);
 }
 
 TEST(Shop, EveryTierShowsItsAmountAndBuysItsProductInBothShops) {
@@ -54,6 +79,8 @@ TEST(Shop, EveryTierShowsItsAmountAndBuysItsProductInBothShops) {
     w.tap(p::kCoinCharge);
     w.tap(p::coinTier(tier));
     EXPECT_EQ(w.hub()->ReChargeNum, kAmounts[tier - 1] * 4);
+    w.shopResult("1");
+    w.tap(p::kTipBack);
     w.tap(p::kDiaCharge);
     w.tap(p::diaTier(tier));
     EXPECT_EQ(w.hub()->ReChargeNum, kAmounts[tier - 1]);
@@ -95,6 +122,9 @@ TEST(Shop, ASuccessfulPurchaseCreditsItsCurrency) {
     EXPECT_TRUE(w.shown(p::kTip));
     EXPECT_TRUE(w.sent("Charge_Success", c.value));
     EXPECT_EQ(w.plays("Gift"), 1);
+    auto acks = w.host->callsOf("SendPurchaseAck");
+    ASSERT_EQ(acks.size(), 1u);
+    EXPECT_EQ(acks[0].args, std::vector<std::string>{productId(c.tier)});
   }
 }
 
@@ -117,6 +147,7 @@ TEST(Shop, AFailedPurchaseCreditsNothing) {
     EXPECT_EQ(w.text(p::kTipText), "Purchase Failed");
     EXPECT_TRUE(w.sent("Charge_Failure"));
     EXPECT_EQ(w.plays("Gift"), 0);
+    EXPECT_TRUE(w.host->callsOf("SendPurchaseAck").empty()) << "nothing was sold";
   }
 }
 
@@ -187,6 +218,27 @@ TEST(Shop, APurchaseAnsweredAfterAScreenChangeIsCredited) {
   w.shopResult("1");
   EXPECT_EQ(w.prefs().getInt("Diamond"), 300);
   EXPECT_EQ(w.text(p::kDia), "300");
+}
+
+// The host's owed list names products only, and both shops sell the same products: while a
+// tier is being bought in one shop, the other shop's same tier waits.
+TEST(Shop, AProductBeingBoughtInOneShopWaitsInTheOther) {
+  HubWorld w;
+  w.open("AdvScene");
+  buy(w, true, 2);
+  buy(w, false, 2);
+  EXPECT_EQ(w.text(p::kTipText), "Please wait for your last purchase to finish.");
+  EXPECT_TRUE(w.shown(p::kTip));
+  w.tap(p::kTipBack);
+  buy(w, true, 2);   // the same shop: a second purchase like the first
+  buy(w, false, 3);  // another tier
+  EXPECT_EQ(w.purchases(), (std::vector<std::string>{productId(2), productId(2), productId(3)}));
+  for (int i = 0; i < 3; ++i) w.shopResult("1");
+  EXPECT_EQ(w.prefs().getInt("Coin"), 1000 + 2 * 1200);
+  EXPECT_EQ(w.prefs().getInt("Diamond"), 500);
+  w.tap(p::kTipBack);
+  buy(w, false, 2);  // settled: the diamond shop sells it again
+  EXPECT_EQ(w.purchases().size(), 4u);
 }
 
 TEST(Shop, ACreditStopsAtTheLargestCount) {

@@ -21,6 +21,8 @@ namespace hubtext {
 inline constexpr const char* kTipClose = "TipClose";  // log line of the tip's close button
 inline constexpr const char* kPurchaseSucceed = "Purchase Succeed";
 inline constexpr const char* kPurchaseFailed = "Purchase Failed";
+// A tier whose product is still being bought in the other shop.
+inline constexpr const char* kPurchaseWait = "Please wait for your last purchase to finish.";
 inline constexpr const char* kOutsideCall = "This is outside Call Talvo";  // log line of every ShopResult
 inline constexpr const char* kMusicOn = "Music On";
 inline constexpr const char* kMusicOff = "Music Off";

@@ -11,6 +11,7 @@
 #include "game/core/StaticMes.h"
 #include "game/screens/hub/HubNames.h"
 #include "game/screens/hub/HubNavigation.h"
+#include "game/screens/hub/PurchaseService.h"
 #include "game/screens/hub/RechargeRules.h"
 #include "game/screens/hub/ScreenNames.h"
 
@@ -22,7 +23,6 @@ void show(engine::Object* o, bool visible) {
   if (o) o->setVisible(visible);
 }
 void send(const char* name, const std::string& value = ev::kOne) { StaticMes::TalvoCallSendEvent(name, value); }
-std::deque<PendingPurchase>& pendingPurchases() { return engine::Engine::current()->service<PendingPurchases>().list; }
 
 // The mute state the audio manager has, or will have once started (it reads the store).
 bool muted(bool (*isOff)(), const char* key) {
@@ -42,9 +42,7 @@ const ManagerUi::ButtonStep ManagerUi::kButtons[] = {
     {hubbtn::kEffectSwitchBtn, &ManagerUi::switchEffect},
 };
 
-ManagerUi::ManagerUi() : RechargeNumList(std::begin(kRechargeAmounts), std::end(kRechargeAmounts)) {
-  method(host::kShopResult, [this](const std::string& a) { ShopResult(a); });
-}
+ManagerUi::ManagerUi() : RechargeNumList(std::begin(kRechargeAmounts), std::end(kRechargeAmounts)) {}
 
 void ManagerUi::describe(engine::Fields<ManagerUi>& f) {
   f.ref("PlayerName", &ManagerUi::PlayerName);
@@ -122,8 +120,10 @@ void ManagerUi::tipBack(engine::Object*) {
   CloseTip();
 }
 
+// One shop at a time: the shop on screen is the one whose tiers are bought.
 void ManagerUi::openCoinShop(engine::Object*) {
   isCoinOrDia = kCoinShop;
+  show(DiaRechargePanel, false);
   show(RechargePanel, true);
   show(CoinRechargePanel, true);
   send(ev::kShowCoinChargePanel);
@@ -131,6 +131,7 @@ void ManagerUi::openCoinShop(engine::Object*) {
 
 void ManagerUi::openDiaShop(engine::Object*) {
   isCoinOrDia = kDiaShop;
+  show(CoinRechargePanel, false);
   show(RechargePanel, true);
   show(DiaRechargePanel, true);
   send(ev::kShowDiaChargePanel);
@@ -141,6 +142,14 @@ void ManagerUi::closeShops(engine::Object*) {
   send(ev::kCloseChargePanel);
 }
 
+std::int32_t ManagerUi::shopOf(engine::Object* buttonObj) const {
+  for (engine::Object* o = buttonObj; o; o = o->parent()) {
+    if (o == CoinRechargePanel) return kCoinShop;
+    if (o == DiaRechargePanel) return kDiaShop;
+  }
+  return isCoinOrDia;
+}
+
 void ManagerUi::recharge(engine::Object* buttonObj) {
   int tier = buttonObj ? rechargeTier(buttonObj->name()) : 0;
   if (tier == 0 || tier > int(ProductIds.size()) || tier > int(RechargeNumList.size())) {
@@ -148,40 +157,23 @@ void ManagerUi::recharge(engine::Object* buttonObj) {
                         "\": no tier 1..9 with a product id and an amount; the object name must end in the tier");
     return;
   }
-  if (isCoinOrDia == kNoShop) {
+  std::int32_t shop = shopOf(buttonObj);
+  if (shop == kNoShop) {
     engine().log().warn("RechargeBtn pressed with no shop opened on this overlay: nothing is bought");
     return;
   }
-  ReChargeNum = rechargeAmount(RechargeNumList, tier, isCoinOrDia);
-  if (TalvoCallSendPurchase(ProductIds[tier - 1])) pendingPurchases().push_back({isCoinOrDia, ReChargeNum});
+  ReChargeNum = rechargeAmount(RechargeNumList, tier, shop);
+  auto bought =
+      PurchaseService::of(engine()).buy(ProductIds[tier - 1], shop == kCoinShop ? key::kCoin : key::kDiamond, ReChargeNum);
+  if (bought == PurchaseService::Bought::MustWait) ShowTip(hubtext::kPurchaseWait);
   send(ev::kChargeBtnClick);
 }
 
-bool ManagerUi::TalvoCallSendPurchase(const std::string& pdId) { return StaticMes::CallSdk(host::kSendPurchase, {pdId}); }
+void ManagerUi::ShopResult(const std::string& isOne) { PurchaseService::of(engine()).ShopResult(isOne); }
 
-void ManagerUi::ShopResult(const std::string& isOne) {
-  engine().log().info(hubtext::kOutsideCall);
-  auto& pending = pendingPurchases();
-  if (pending.empty()) {
-    if (isOne == host::kSuccess) engine().log().warn("ShopResult \"1\" with no purchase pending: nothing is credited");
-    ShowTip(hubtext::kPurchaseFailed);
-    send(ev::kChargeFailure);
-    return;
-  }
-  PendingPurchase purchase = pending.front();
-  pending.pop_front();
-  if (isOne != host::kSuccess) {
-    ShowTip(hubtext::kPurchaseFailed);
-    send(ev::kChargeFailure);
-    return;
-  }
-  ShowTip(hubtext::kPurchaseSucceed);
-  const char* currency = purchase.isCoinOrDia == kCoinShop ? key::kCoin : key::kDiamond;
-  auto& prefs = engine().prefs();
-  prefs.setInt(currency, creditedBalance(prefs.getInt(currency), purchase.amount));
-  UpdateMoney();
-  StaticMes::SoundShow(cue::kGift);
-  send(ev::kChargeSuccess, std::string(currency) + "_" + std::to_string(purchase.amount));
+void ManagerUi::showPurchaseOutcome(bool credited) {
+  ShowTip(credited ? hubtext::kPurchaseSucceed : hubtext::kPurchaseFailed);
+  if (credited) UpdateMoney();
 }
 
 // ---- sound switches -------------------------------------------------------------------------

@@ -13,14 +13,17 @@
 // target (also the screen already shown); unreachable, it loads "StartScene" and sends
 // nothing.
 //
-// The shop: "CoinChargeBtn" / "DiaChargeBtn" open a shop and set isCoinOrDia (1 / -1);
+// The shop: "CoinChargeBtn" / "DiaChargeBtn" open a shop, close the other one and set
+// isCoinOrDia (1 / -1), so the shop on screen is always the one whose tiers are bought;
 // "CloseRecharge" hides both shops and the backdrop (isCoinOrDia stays). A "RechargeBtn"
-// whose object name ends in tier k (1..9, with a product id) sets ReChargeNum to amount k
-// (x4 in the coin shop), asks the host to buy ProductIds[k-1], records the purchase as
-// pending (RechargeRules.h) and sends "Charge_Btn_Click". ShopResult("1") credits the
-// oldest pending purchase in its own currency and shows "Purchase Succeed"; any other
-// answer, or one with nothing pending, shows "Purchase Failed" (a failure settles the
-// oldest pending purchase too).
+// whose object name ends in tier k (1..9, with a product id) buys in the shop that holds
+// the button: ReChargeNum := amount k (x4 in the coin shop), the purchase goes to the
+// purchase service (PurchaseService.h: stored as pending, "SendPurchase" with
+// ProductIds[k-1]) and "Charge_Btn_Click" is sent; while the same product is still being
+// bought in the other shop the tip "Please wait for your last purchase to finish." is shown
+// instead and nothing is bought. The service settles the host's answers,
+// also while no overlay is loaded; the loaded overlay shows the outcome
+// (showPurchaseOutcome: "Purchase Succeed" and the new balance, or "Purchase Failed").
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -68,9 +71,11 @@ class ManagerUi : public engine::Component {
   void UiPos();
   void CloseTip();
   void UiSceneBtn(engine::Object* buttonObj, const std::string& buttonName);
-  // True when the call reached the host (only then will an answer come).
-  bool TalvoCallSendPurchase(const std::string& pdId);
+  // The host's purchase answer, settled by the purchase service (which the host reaches
+  // directly; this is the same entry for callers in the game).
   void ShopResult(const std::string& isOne);
+  // Called by the purchase service after it settled an answer.
+  void showPurchaseOutcome(bool credited);
 
  protected:
   void onCreate() override;
@@ -89,6 +94,8 @@ class ManagerUi : public engine::Component {
   void openDiaShop(engine::Object*);
   void closeShops(engine::Object*);
   void recharge(engine::Object* buttonObj);
+  // The shop whose panel holds the button; isCoinOrDia for a button outside both.
+  std::int32_t shopOf(engine::Object* buttonObj) const;
   void switchMusic(engine::Object*);
   void switchEffect(engine::Object*);
   void showSwitchLabels();

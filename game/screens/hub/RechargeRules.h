@@ -4,13 +4,8 @@
 // Both shops share one list of amounts (and one list of product ids, from the layout); a
 // coin purchase credits kCoinFactor times the listed amount. The tier is the digit 1..9
 // that ends a recharge button's object name.
-//
-// Pending purchases: each recharge press that reached the host is recorded with its
-// currency and amount; each answer settles the oldest one (a success credits exactly it,
-// once). They live in the engine context, so a screen change while the host is busy does
-// not lose a purchase that the new overlay then receives the answer for.
+// The purchases themselves, from the press to the credit: PurchaseService.h.
 #include <cstdint>
-#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -33,14 +28,5 @@ std::int32_t rechargeAmount(const std::vector<std::int32_t>& amounts, int tier, 
 
 // balance + amount, held at the largest 32-bit count instead of wrapping around.
 std::int32_t creditedBalance(std::int32_t balance, std::int32_t amount);
-
-struct PendingPurchase {
-  std::int32_t isCoinOrDia = kNoShop;  // the shop the purchase was made in
-  std::int32_t amount = 0;             // what a success credits
-};
-
-struct PendingPurchases {
-  std::deque<PendingPurchase> list;  // oldest first
-};
 
 }  // namespace game

@@ -10,7 +10,7 @@ import org.libsdl.app.SDLActivity;
  *
  * <p>SDL's activity provides the window, input and sound, and runs the game's native
  * library on its own thread: the game thread. The game reaches this activity through
- * {@link GameBridge#currentActivity()} and calls the six host methods below by name, on the
+ * {@link GameBridge#currentActivity()} and calls the seven host methods below by name, on the
  * game thread, with String arguments in the order shown. A call must return quickly: work
  * that waits for a service runs elsewhere and answers through {@link HostProtocol} from
  * whatever thread it finishes on. An exception thrown here does not reach the player: the
@@ -28,6 +28,9 @@ public class HostActivity extends SDLActivity {
     static final String NO_ACCOUNT_SERVICE = "The account service is not available";
     static final String NO_PURCHASE_SERVICE = "The shop is not available";
 
+    /** The owed list goes to the game once per process, also when the system recreates the activity. */
+    private static boolean owedSent;
+
     @Override
     protected String[] getLibraries() {
         // The game's library last: SDL starts the main function of the last one.
@@ -41,6 +44,20 @@ public class HostActivity extends SDLActivity {
         super.onCreate(savedInstanceState);
     }
 
+    /**
+     * Sends the owed purchases once per process, at the game's first call: by then the
+     * game's bridge is installed to receive it, and no other answer has been sent.
+     */
+    private static synchronized void sendOwedOnce() {
+        if (owedSent) return;
+        owedSent = true;
+        // INTEGRATION POINT: purchase service, owed purchases. Ask the store for the
+        // purchases that are paid but not acknowledged (consumed) and send their product ids,
+        // oldest first, with HostProtocol.owedPurchases. With no service connected nothing
+        // can be owed: the list is empty.
+        HostProtocol.owedPurchases(java.util.Collections.<String>emptyList());
+    }
+
     @Override
     protected void onDestroy() {
         GameBridge.clearCurrentActivity(this);
@@ -49,6 +66,7 @@ public class HostActivity extends SDLActivity {
 
     /** An analytics event: a name from the game's catalogue and its value ("1" or a detail). */
     public void SendEvent(String eventName, String eventValue) {
+        sendOwedOnce();
         // INTEGRATION POINT: analytics. Hand (eventName, eventValue) to the analytics service.
         // Nothing is answered. Until a service is connected, the event goes to the log.
         Log.i(TAG, "event " + eventName + " = " + eventValue);
@@ -56,6 +74,7 @@ public class HostActivity extends SDLActivity {
 
     /** Log in with an account and password; answered by LoginResult. */
     public void SendLogin(String loginName, String pw) {
+        sendOwedOnce();
         // INTEGRATION POINT: account service, log in. Check (loginName, pw) with the account
         // service and answer HostProtocol.loginResult(HostProtocol.SUCCESS) on success, or
         // HostProtocol.loginResult(text) with a text for the player on failure.
@@ -64,6 +83,7 @@ public class HostActivity extends SDLActivity {
 
     /** Register a new account; answered by RegResult. */
     public void SendReg(String userName, String pw) {
+        sendOwedOnce();
         // INTEGRATION POINT: account service, register. Create the account (userName, pw) and
         // answer HostProtocol.regResult(HostProtocol.SUCCESS), or regResult(text) on failure.
         HostProtocol.regResult(NO_ACCOUNT_SERVICE);
@@ -71,6 +91,7 @@ public class HostActivity extends SDLActivity {
 
     /** Log in through the host's own login; answered by ThirdLoginResult. */
     public void SendThirdLogin() {
+        sendOwedOnce();
         // INTEGRATION POINT: account service, the host's own login screen. Show it and answer
         // HostProtocol.thirdLoginResult(HostProtocol.SUCCESS) on success, any other text
         // otherwise (the game does not show it).
@@ -79,6 +100,7 @@ public class HostActivity extends SDLActivity {
 
     /** Delete the current user; the game has already emptied its own store. Not answered. */
     public void SendDelUser() {
+        sendOwedOnce();
         // INTEGRATION POINT: account service, delete the signed-in user. The protocol has no
         // answer for this call.
         Log.i(TAG, "delete user requested; no account service is connected");
@@ -86,9 +108,18 @@ public class HostActivity extends SDLActivity {
 
     /** Buy the product {@code pdId}; answered by ShopResult. */
     public void SendPurchase(String pdId) {
+        sendOwedOnce();
         // INTEGRATION POINT: purchase service. Start the purchase of pdId and, when it is
         // settled, answer HostProtocol.shopResult(HostProtocol.SUCCESS) if it was paid, any
         // other text otherwise. The game credits the currency only on SUCCESS.
         HostProtocol.shopResult(NO_PURCHASE_SERVICE);
+    }
+
+    /** The game has credited one sale of {@code pdId}; not answered. */
+    public void SendPurchaseAck(String pdId) {
+        sendOwedOnce();
+        // INTEGRATION POINT: purchase service, acknowledge. Acknowledge (consume) the oldest
+        // paid, unacknowledged purchase of pdId, so that the store stops delivering it again.
+        Log.i(TAG, "purchase of " + pdId + " credited; no purchase service is connected");
     }
 }

@@ -18,6 +18,10 @@ public final class HostProtocol {
     public static final String LOGIN_RESULT = "LoginResult";
     public static final String THIRD_LOGIN_RESULT = "ThirdLoginResult";
     public static final String SHOP_RESULT = "ShopResult";
+    public static final String OWED_PURCHASES = "OwedPurchases";
+
+    /** Separates the product ids of {@link #owedPurchases}. */
+    public static final String OWED_SEPARATOR = ",";
 
     /** The one answer that means success. */
     public static final String SUCCESS = "1";
@@ -42,5 +46,16 @@ public final class HostProtocol {
     /** Answers SendPurchase. */
     public static void shopResult(String isOne) {
         GameBridge.sendMessage(UI_MANAGER, SHOP_RESULT, isOne);
+    }
+
+    /**
+     * Sent once when the host starts, before any other answer: the product ids of the
+     * purchases that were paid but not yet acknowledged with SendPurchaseAck, oldest first.
+     * The game credits those it has not credited yet and acknowledges each one. Send it also
+     * when nothing is owed (an empty list): the game then knows that purchases it still
+     * waits for were never paid.
+     */
+    public static void owedPurchases(java.util.List<String> productIds) {
+        GameBridge.sendMessage(UI_MANAGER, OWED_PURCHASES, String.join(OWED_SEPARATOR, productIds));
     }
 }

@@ -10,7 +10,7 @@ import org.twelveheroes.host.GameBridge;
 import org.twelveheroes.host.HostProtocol;
 
 /**
- * A host activity for the desktop test: the six host methods with the phone activity's
+ * A host activity for the desktop test: the seven host methods with the phone activity's
  * argument orders. It records every call and answers like a host whose services reply
  * later: from one worker thread, in the order the requests came.
  *
@@ -60,6 +60,16 @@ public final class RecordingActivity {
     public void SendPurchase(String pdId) {
         record("SendPurchase", pdId);
         answers.execute(() -> HostProtocol.shopResult(HostProtocol.SUCCESS));
+    }
+
+    public void SendPurchaseAck(String pdId) {
+        record("SendPurchaseAck", pdId);
+    }
+
+    /** Sends the owed list from the answer thread, as a host does when it starts. */
+    public void sendOwed(String[] productIds) {
+        java.util.List<String> list = java.util.Arrays.asList(productIds);
+        answers.execute(() -> HostProtocol.owedPurchases(list));
     }
 
     /**
