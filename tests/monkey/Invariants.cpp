@@ -4,6 +4,7 @@
 
 #include "game/core/Keys.h"
 #include "game/screens/heroes/HeroRecord.h"
+#include "game/screens/hub/PurchaseRecords.h"
 
 namespace monkey {
 
@@ -40,6 +41,9 @@ std::vector<std::string> checkStore(engine::PrefStore& p) {
   states(game::key::kTrain, game::kCourseCount);
   for (int n = 1; n <= game::kBagItems; ++n)
     if (p.getInt(game::numbered(game::key::kBag, n)) < 0) bad.push_back(game::numbered(game::key::kBag, n) + " is negative");
+  std::string why;
+  if (!game::parsePurchases(p.getString(game::key::kPendingPurchases), &why))
+    bad.push_back(std::string(game::key::kPendingPurchases) + " cannot be read: " + why);
   return bad;
 }
 

@@ -1,11 +1,15 @@
 // A seeded random player: taps on what is visible and interactable and on random points,
 // random text typed and pasted, random host answers (late, repeated, malformed, for the
 // wrong object), navigation, restarts on the same store, date and time-scale changes.
-// After every event the store invariants hold, and the game never stays behind the
-// training lock panel. A failure names the seed and the event, so the run replays:
+// Purchases are answered by a model of a store (PurchaseModel): paid or refused, often
+// while the battle or the start screen is loaded, and what is owed is sent again at each
+// restart. After every event the store invariants hold, every acknowledged paid purchase
+// is credited exactly once (with the currency and amount of the tier tapped), and the game
+// never stays behind the training lock panel. A failure names the seed and the event, so the run replays:
 //   TH_MONKEY_SEED=<seed> TH_MONKEY_EVENTS=<n> build/tests/test_monkey --gtest_filter=Monkey.Replay
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -13,6 +17,7 @@
 #include <unistd.h>
 
 #include "Invariants.h"
+#include "PurchaseModel.h"
 #include "engine/bridge/ScriptedHost.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/DataDir.h"
@@ -21,6 +26,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/GameSetup.h"
 #include "game/core/BtnHan.h"
+#include "game/core/Keys.h"
 #include "game/screens/hub/ManagerUi.h"
 
 namespace {
@@ -37,8 +43,10 @@ class Monkey {
 
   // Runs `events` events; returns "" or what broke.
   std::string run(int events) {
+    const bool trace = std::getenv("TH_MONKEY_TRACE") != nullptr;
     for (event_ = 0; event_ < events; ++event_) {
       std::string what = step();
+      if (trace) std::printf("%d: %s\n", event_, what.c_str());
       std::string broken = check();
       if (!broken.empty())
         return "seed " + std::to_string(seed_) + ", event " + std::to_string(event_) + " (" + what + "): " + broken;
@@ -56,6 +64,10 @@ class Monkey {
     engine_->calendar().setFixed(date_);
     engine_->network().force(engine::Reachability::LocalAreaNetwork);
     game::registerGame(*engine_);
+    calls_ = 0;
+    hostFailing_ = false;
+    model_.restart();
+    engine_->bridge().post({"UiManager", "OwedPurchases", model_.owedList()});
     h_ = std::make_unique<engine::Harness>(*engine_);
     h_->load(engine_->sceneName(0));
     h_->frames(2);
@@ -89,10 +101,12 @@ class Monkey {
       engine::Object* o = list[pick(int(list.size()))];
       std::string path = o->path();
       engine::Rect rect = o->rect().worldRect();
+      lastTap_ = path;
       engine_->input().tap({rect.x + rect.w / 2, rect.y + rect.h / 2});
       return "tap " + path;
     }
     if (r < 44) {
+      lastTap_.clear();  // what it hits is not known here
       engine_->input().tap({float(uniform(-640, 640)), float(uniform(-360, 360))});
       return "tap a random point";
     }
@@ -110,7 +124,8 @@ class Monkey {
       if (pick(4) == 0) engine_->input().enter();
       return "text into " + f->object().path();
     }
-    if (r < 61) return hostAnswer();
+    if (r < 58) return hostAnswer();
+    if (r < 61) return purchaseAnswer();
     if (r < 65) {
       auto& names = game::sceneNames();
       std::string s = names[pick(int(names.size()))];
@@ -138,7 +153,8 @@ class Monkey {
       return "network";
     }
     if (r < 73) {
-      host_->failAll(pick(2) == 0);
+      hostFailing_ = pick(2) == 0;
+      host_->failAll(hostFailing_);
       return "host fails";
     }
     return waitSome();
@@ -152,14 +168,47 @@ class Monkey {
 
   std::string hostAnswer() {
     static const char* objects[] = {"StartManager", "UiManager", "Canvas", "NoSuchObject"};
-    static const char* methods[] = {"RegResult", "LoginResult", "ThirdLoginResult", "ShopResult", "Bogus"};
-    static const char* args[] = {"1", "1", "0", "", "1 ", "Wrong account or password.", "\xFF\xFE", "<color=red>x"};
-    engine::HostMessage m{objects[pick(4)], methods[pick(5)], args[pick(8)]};
+    // Purchase answers come from the store model (purchaseAnswer); to other objects they are noise.
+    static const char* methods[] = {"RegResult", "LoginResult", "ThirdLoginResult", "ShopResult", "OwedPurchases", "Bogus"};
+    engine::HostMessage m{objects[pick(4)], methods[pick(6)], kArgs[pick(8)]};
+    if (m.object == std::string("UiManager") && (m.method == std::string("ShopResult") || m.method == std::string("OwedPurchases")))
+      m.object = "Canvas";
     double delay = pick(3) == 0 ? uniform(0, 3) : 0;
     int copies = pick(5) == 0 ? 2 : 1;
     for (int i = 0; i < copies; ++i) engine_->bridge().post(m, delay);
     engine_->frame(0);
     return "host " + m.object + "." + m.method + "(" + m.arg + ")";
+  }
+
+  // The store answers the oldest unanswered purchase, "1" (paid) or a refusal, often while a
+  // screen without the hub overlay is loaded.
+  std::string purchaseAnswer() {
+    // A host that refuses every call answers nothing either.
+    if (!model_.unanswered() || hostFailing_) return waitSome();
+    std::string where;
+    if (pick(2) == 0) {
+      where = pick(2) ? "BattleScene" : "StartScene";
+      h_->load(where);
+    }
+    std::string arg = pick(3) ? "1" : kArgs[2 + pick(6)];
+    model_.answer(arg);
+    engine_->bridge().post({"UiManager", "ShopResult", arg});
+    engine_->frame(0);
+    return "store answers ShopResult(" + arg + ")" + (where.empty() ? "" : " over " + where);
+  }
+
+  // What the game asked of the host since the last look, into the store model.
+  std::string readCalls() {
+    const auto& calls = host_->calls();
+    std::string broken;
+    for (; calls_ < calls.size() && broken.empty(); ++calls_) {
+      const auto& c = calls[calls_];
+      if (c.method == "SendPurchase" && c.args.size() == 1) broken = model_.asked(c.args[0], lastTap_);
+      else if (c.method == "SendPurchaseAck" && c.args.size() == 1) broken = model_.acknowledged(c.args[0]);
+      else if (c.method == "SendEvent" && c.args.size() == 2 && c.args[0] == "Charge_Success") broken = model_.credited(c.args[1]);
+    }
+    if (broken.empty()) broken = model_.settled();
+    return broken;
   }
 
   std::string restart() {
@@ -185,6 +234,9 @@ class Monkey {
 
   std::string check() {
     if (!restartProblem_.empty()) return restartProblem_;
+    // Deleting the user empties the store; purchases it held may then be forgotten.
+    if (!engine_->prefs().hasKey(game::key::kPendingPurchases)) model_.storeEmptied();
+    if (std::string broken = readCalls(); !broken.empty()) return broken;
     auto bad = monkey::checkStore(engine_->prefs());
     if (!bad.empty()) return bad.front();
     // Behind the lock a course runs (at most its countdown and its video) or waits for a
@@ -209,6 +261,11 @@ class Monkey {
   int event_ = 0;
   double lockedSince_ = -1;
   std::string restartProblem_;
+  std::string lastTap_;
+  std::size_t calls_ = 0;  // host calls already read into the model
+  bool hostFailing_ = false;
+  monkey::PurchaseModel model_{seed_};
+  static constexpr const char* kArgs[] = {"1", "1", "0", "", "1 ", "Wrong account or password.", "\xFF\xFE", "<color=red>x"};
 };
 
 int envInt(const char* name, int fallback) {
