@@ -81,7 +81,7 @@ TEST(AdvMap, TappingAWonLevelChoosesItAndTheChallengeFightsIt) {
   w.h.frames(1);
   EXPECT_TRUE(w.sent("Battle_Start", "Level2"));
   EXPECT_EQ(w.engine.activeSceneName(), "BattleScene");
-  EXPECT_EQ(w.h.property("Canvas/Enemy1/HpBar", "max"), "1000") << "level 2 enemies";
+  EXPECT_EQ(w.h.property("Canvas/Enemy1/Body/HpBar", "max"), "1000") << "level 2 enemies";
 }
 
 TEST(AdvMap, TheTenthIconSendsATwoDigitLevel) {

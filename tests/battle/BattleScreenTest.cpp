@@ -116,4 +116,19 @@ TEST(BattleScreen, TheSpeedLabelShowsTheScaleInForceWhenTheScreenOpens) {
   EXPECT_EQ(w.text(battle_test::kTimeLabel), "\u00d72");
 }
 
+// The top bar names the level fought, and "Fight!" stands over the field for a second as
+// the battle starts, without holding it up.
+TEST(BattleScreen, NamesTheLevelAndOpensWithFight) {
+  for (int level : {1, 7}) {
+    BattleWorld w;
+    w.fight(level);
+    EXPECT_EQ(w.text("Canvas/TopBar/Title"), "Level " + std::to_string(level));
+    EXPECT_TRUE(w.shown("Canvas/FightCue"));
+    w.h.waitGame(0.5);
+    EXPECT_NE(w.h.property("Canvas/Hero1/Body", "pos"), "0,0") << "the battle runs under the cue";
+    w.h.waitGame(0.6);
+    EXPECT_FALSE(w.shown("Canvas/FightCue"));
+  }
+}
+
 }  // namespace

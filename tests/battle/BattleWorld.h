@@ -45,8 +45,8 @@ struct BattleWorld : testing_support::GameWorld {
     for (auto* f : kEnemies) n += anim(f)->fired();
     return n;
   }
-  std::string hp(const std::string& figure) { return h.property(figure + "/HpBar", "value").value_or("?"); }
-  std::string maxHp(const std::string& figure) { return h.property(figure + "/HpBar", "max").value_or("?"); }
+  std::string hp(const std::string& figure) { return h.property(figure + "/Body/HpBar", "value").value_or("?"); }
+  std::string maxHp(const std::string& figure) { return h.property(figure + "/Body/HpBar", "max").value_or("?"); }
   std::string picture(const std::string& figure) { return h.property(figure + "/Body", "picture").value_or("?"); }
   // The damage numbers on screen, in drawing order: the label at `label` and the copies of
   // it that the pool handed out beside it (named after it).

@@ -21,13 +21,15 @@ engine::Json figure(const std::string& name, float x, float strikeOffset) {
                Json::array({Json{{"name", "Body"},
                                  {"components", Json::array({Json{{"type", "Image"}},
                                                              Json{{"type", "Animator"},
-                                                                  {"triggers", {{"Injured", {{"kind", "shake"}}}}}}})}},
-                            Json{{"name", "AtkPos"}, {"pos", {strikeOffset, 0}}},
-                            Json{{"name", "HpBar"}, {"pos", {0, 90}}, {"components", Json::array({Json{{"type", "Slider"}}})}}})}};
+                                                                  {"triggers", {{"Injured", {{"kind", "shake"}}}}}}})},
+                                 {"children", Json::array({Json{{"name", "HpBar"},
+                                                                {"pos", {0, 90}},
+                                                                {"components", Json::array({Json{{"type", "Slider"}}})}}})}},
+                            Json{{"name", "AtkPos"}, {"pos", {strikeOffset, 0}}}})}};
 }
 
 engine::Json rolepp(const std::string& base) {
-  return {{"HpBar", base + "/HpBar"}, {"HeRTrans", base + "/AtkPos"}, {"MeRTrans", base + "/Body"},
+  return {{"HpBar", base + "/Body/HpBar"}, {"HeRTrans", base + "/AtkPos"}, {"MeRTrans", base + "/Body"},
           {"Me", base},               {"Anim", base + "/Body"},        {"RolePic", base + "/Body"}};
 }
 

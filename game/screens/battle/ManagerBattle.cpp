@@ -46,6 +46,8 @@ void ManagerBattle::describe(engine::Fields<ManagerBattle>& f) {
   f.ref("LosePanel", &ManagerBattle::LosePanel);
   f.ref("TimeBtnText", &ManagerBattle::TimeBtnText);
   f.ref("DamPool", &ManagerBattle::DamPool);
+  f.ref("LevelTitle", &ManagerBattle::LevelTitle);
+  f.ref("FightCue", &ManagerBattle::FightCue);
 }
 
 // ---- set-up ---------------------------------------------------------------------------------
@@ -64,6 +66,16 @@ void ManagerBattle::onCreate() {
   }
   sim_.restart();
   showSpeed();
+  setLabel(LevelTitle, "Level " + std::to_string(level_));
+}
+
+void ManagerBattle::onStart() { startRoutine(ShowFightCue()); }
+
+engine::Routine ManagerBattle::ShowFightCue() {
+  if (!FightCue) co_return;
+  FightCue->setVisible(true);
+  co_await engine::wait(kFightCueSeconds);
+  FightCue->setVisible(false);
 }
 
 void ManagerBattle::fillSides() {

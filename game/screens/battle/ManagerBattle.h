@@ -67,6 +67,11 @@ class ManagerBattle : public engine::Component {
   engine::Text* WinPropNum = nullptr;
   engine::Object* LosePanel = nullptr;
   engine::Text* TimeBtnText = nullptr;
+  // Presentation only: the level fought in the top bar ("Level N") and the "Fight!" cue
+  // shown for kFightCueSeconds of game time as the battle starts (the battle runs meanwhile).
+  engine::Text* LevelTitle = nullptr;
+  engine::Object* FightCue = nullptr;
+  static constexpr double kFightCueSeconds = 1.0;
   // Optional: the pool that hands out copies of DamText, one per strike.
   Pools* DamPool = nullptr;
   // The extended sprite set (hero n at n - 1, coin box 12, diamond box 13), filled when created.
@@ -98,6 +103,7 @@ class ManagerBattle : public engine::Component {
   void onCreate() override;
   void onEnable() override;
   void onDisable() override;
+  void onStart() override;
   void onFixedTick() override;
   bool ticks() const override { return true; }
 
@@ -105,6 +111,7 @@ class ManagerBattle : public engine::Component {
   void fillSides();
   void showTick(const BattleSim::Tick& t);
   void showSpeed();
+  engine::Routine ShowFightCue();
   void switchSpeed();
   void leave();
   void showWin();
