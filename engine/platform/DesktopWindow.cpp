@@ -12,6 +12,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/FontLibrary.h"
+#include "engine/platform/InitialWindowSize.h"
 #include "engine/platform/InputTranslator.h"
 #include "engine/platform/Painter.h"
 #include "engine/platform/SceneCollector.h"
@@ -79,13 +80,9 @@ bool DesktopWindow::open(std::string& error) {
     return false;
   }
   videoStarted_ = true;
-  int w = std::max(1, options_.width), h = std::max(1, options_.height);
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-    double k = std::min({1.0, 0.92 * usable.w / w, 0.92 * usable.h / h});
-    w = std::max(1, int(w * k));
-    h = std::max(1, int(h * k));
-  }
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {};
+  auto [w, h] = initialWindowSize({options_.width, options_.height}, {usable.w, usable.h});
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);

@@ -13,7 +13,7 @@ class Engine;
 
 struct WindowOptions {
   std::string title = "Twelve Heroes";
-  int width = 1280, height = 720;  // window size in screen points; shrunk to fit the display
+  int width = 1280, height = 720;  // in screen points; a smaller screen: InitialWindowSize.h
   bool fullscreen = false;
   // SDL's GL renderer, or its software renderer where GL would run on the CPU (see
   // RendererChoice.h). The log says which was taken and why, in a line starting "renderer:".
