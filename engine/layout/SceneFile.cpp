@@ -127,6 +127,7 @@ void describeText(Fields<Text>& f) {
 
 void describeButton(Fields<Button>& f) {
   f.value("interactable", &Button::interactable);
+  f.value("cancel", &Button::cancel);
   f.value("normalColor", &Button::normalColor);
   f.value("pressedColor", &Button::pressedColor);
   f.value("disabledColor", &Button::disabledColor);

@@ -66,9 +66,15 @@ InputTranslator::Action InputTranslator::key(const SDL_Event& e) {
   } else if (k == SDLK_BACKSPACE && !composing) {
     input_.backspace();
   } else if (k == SDLK_TAB && !composing) {
-    input_.tab();
-  } else if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && !composing && !e.key.repeat) {
+    input_.tab((mod & KMOD_SHIFT) != 0);
+  } else if (composing || e.key.repeat) {
+    // Held keys press nothing again; while the IME composes, Enter, Space and Escape are its.
+  } else if (k == SDLK_RETURN || k == SDLK_KP_ENTER) {
     input_.enter();
+  } else if (k == SDLK_SPACE) {
+    input_.space();
+  } else if (k == SDLK_ESCAPE) {
+    input_.escape();
   }
   return Action::None;
 }

@@ -5,9 +5,10 @@
 // (the mouse events SDL makes up from touches are ignored, so a tap counts once).
 // Positions go from window points to canvas coordinates through the view of the drawing
 // output; `pixelsPerPoint` is output pixels per window point (above 1 on high-DPI screens).
-// Keyboard: text (UTF-8) goes to textInput; Backspace, Tab and Enter to their calls;
-// Ctrl+V (Cmd+V) pastes the clipboard. While the IME composes, its text is kept in
-// composition() for drawing, and Backspace and Enter belong to the IME.
+// Keyboard: text (UTF-8) goes to textInput; Backspace, Tab (Shift+Tab backwards), Enter
+// (also the keypad's), Space and Escape to their calls; a held Enter, Space or Escape
+// presses once. Ctrl+V (Cmd+V) pastes the clipboard. While the IME composes, its text is
+// kept in composition() for drawing, and Backspace, Enter, Space and Escape belong to it.
 #include <functional>
 #include <string>
 

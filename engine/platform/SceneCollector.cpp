@@ -69,6 +69,7 @@ class Collector {
         if (auto* b = o->get<Button>(); b && b->isEnabled()) hoveredButton_ = o;
     pressed_ = input.pressed();
     focused_ = input.focused();
+    focusedButton_ = input.focusedButton();
     caretOn_ = std::fmod(engine.realTime(), 2 * SceneCollector::kCaretBlink) < SceneCollector::kCaretBlink;
   }
 
@@ -103,6 +104,15 @@ class Collector {
       else if (auto* frame = videoFrameOf(*p))
         list_.commands.push_back(VideoCommand{box, o.instanceId(), frame->serial, frame, effect.tint});
     }
+    if (button && button == focusedButton_) focusRing(box, effect);
+  }
+
+  // Dark outside, light inside: the ring reads on light and dark surroundings alike.
+  void focusRing(Box b, const Effect& effect) {
+    float w = SceneCollector::kFocusRing * effect.scale;
+    auto grow = [](Box x, float d) { return Box{x.x - d, x.y - d, x.w + 2 * d, x.h + 2 * d}; };
+    outline(grow(b, 2 * w), Color{0.06f, 0.08f, 0.16f, 1} * effect.tint, w);
+    outline(grow(b, w), Color::white() * effect.tint, w);
   }
 
   // The image's colour as the button's state shows it. Hovering lightens the result, not
@@ -195,6 +205,7 @@ class Collector {
   const Object* hoveredButton_ = nullptr;
   const Object* pressed_ = nullptr;
   const InputField* focused_ = nullptr;
+  const Button* focusedButton_ = nullptr;
   bool caretOn_ = false;
 };
 

@@ -9,7 +9,9 @@
 //               transparent images (invisible blockers) draw nothing. A Button on the
 //               same object multiplies the colour by its state: disabledColor when not
 //               interactable, pressedColor while pressed, normalColor and then lighter while
-//               the pointer is over it, normalColor otherwise.
+//               the pointer is over it, normalColor otherwise. The keyboard's focused
+//               button gets a two-tone ring just outside its rectangle, drawn before
+//               its children.
 //   Text        its rich-text runs, aligned and wrapped in the rectangle.
 //   InputField  a light background unless the object has an Image, then the text (dots
 //               for a password; the placeholder in grey when empty), the IME text being
@@ -34,6 +36,8 @@ class SceneCollector {
   static constexpr float kFieldPadding = 10;
   // How much of the way to white a hovered button's colour moves.
   static constexpr float kHoverLighten = 0.25f;
+  // Width of each of the two bands of the focused button's ring.
+  static constexpr float kFocusRing = 3;
 
   // `composition`: text the IME is composing for the focused field ("" for none).
   static DisplayList collect(Engine& engine, const std::string& composition = {});

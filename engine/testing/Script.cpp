@@ -63,7 +63,7 @@ struct Usage {
 const Usage kCommands[] = {
     {"load", 1, 1, "SCENE"},          {"tap", 1, 1, "PATH"},
     {"type", 2, 2, "PATH TEXT"},      {"paste", 2, 2, "PATH TEXT"},
-    {"key", 1, 1, "tab|enter|backspace"}, {"wait", 1, 1, "SECONDS"},
+    {"key", 1, 1, "tab|enter|space|escape|backspace"}, {"wait", 1, 1, "SECONDS"},
     {"wait-real", 1, 1, "SECONDS"},   {"wait-ticks", 1, 1, "N"},
     {"frames", 1, 2, "N [DT]"},       {"date", 1, 1, "YYYYMMDD"},
     {"network", 1, 1, "none|lan|carrier"}, {"timescale", 1, 1, "X"},
@@ -207,10 +207,14 @@ std::string ScriptRunner::exec(const std::vector<std::string>& a) {
   } else if (cmd == "paste") {
     if (!h_.paste(a[1], a[2], &why)) return "cannot paste: " + why;
   } else if (cmd == "key") {
-    if (a[1] == "tab") e.input().tab();
-    else if (a[1] == "enter") e.input().enter();
-    else if (a[1] == "backspace") e.input().backspace();
-    else return "key: expected tab, enter or backspace";
+    UiInput& in = e.input();
+    if (a[1] == "tab") in.tab();
+    else if (a[1] == "enter") in.enter();
+    else if (a[1] == "space" && in.focused()) in.textInput(" ");  // what a window sends to a field
+    else if (a[1] == "space") in.space();
+    else if (a[1] == "escape") in.escape();
+    else if (a[1] == "backspace") in.backspace();
+    else return "key: expected tab, enter, space, escape or backspace";
   } else if (cmd == "wait" || cmd == "wait-real") {
     if (!toDouble(a[1], d) || d < 0 || d > Harness::kMaxWaitSeconds)
       return cmd + ": expected a number of seconds from 0 to " + formatNumber(Harness::kMaxWaitSeconds);

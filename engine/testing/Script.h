@@ -8,7 +8,8 @@
 //   tap PATH                   press and release on an object (fails if hidden/covered/off)
 //   type PATH TEXT             focus the field and type TEXT, one change per character
 //   paste PATH TEXT            focus the field and paste TEXT as one change
-//   key tab|enter|backspace    a key on the focused field
+//   key tab|enter|space|escape|backspace
+//                              a key, as UiInput.h says (space types a blank in a field)
 //   wait SECONDS               game seconds        wait-real SECONDS    real seconds
 //   wait-ticks N               fixed ticks         frames N [DT]        N frames of DT real s
 //   date YYYYMMDD              fix the local date  network none|lan|carrier

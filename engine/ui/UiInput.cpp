@@ -52,16 +52,19 @@ void UiInput::pointerMove(Vec2 p) {
 Object* UiInput::hovered() const { return findById(engine_, hoveredId_); }
 Object* UiInput::pressed() const { return findById(engine_, pressedId_); }
 
+InputField* UiInput::fieldAt(Object* hit) const {
+  for (Object* o = hit; o; o = o->parent())
+    if (auto* f = o->get<InputField>(); f && f->isEnabled() && f->interactable) return f;
+  return nullptr;
+}
+
 void UiInput::pointerDown(Vec2 p) {
   pointer_ = p;
   Object* hit = hitTest(p);
   hoveredId_ = hit ? hit->instanceId() : 0;
   Button* b = buttonAt(hit);
   pressedId_ = b && b->interactable ? b->object().instanceId() : 0;
-  InputField* field = nullptr;
-  for (Object* o = hit; o && !field; o = o->parent())
-    if (auto* f = o->get<InputField>(); f && f->isEnabled() && f->interactable) field = f;
-  focus(field);
+  focus(fieldAt(hit));
   engine_.safePoint();
 }
 
@@ -106,10 +109,34 @@ InputField* UiInput::focused() const {
   return f && f->isEnabled() ? f : nullptr;
 }
 
-void UiInput::focus(InputField* field) {
+Button* UiInput::focusedButton() const {
+  Object* o = findById(engine_, focusedId_);
+  if (!o || !o->active() || o->get<InputField>()) return nullptr;
+  auto* b = o->get<Button>();
+  return b && b->isEnabled() ? b : nullptr;
+}
+
+void UiInput::setFocus(Object* o) {
   if (auto* old = focused()) old->focused_ = false;
-  focusedId_ = field ? field->object().instanceId() : 0;
-  if (field) field->focused_ = true;
+  focusedId_ = o ? o->instanceId() : 0;
+  if (auto* f = o ? o->get<InputField>() : nullptr) f->focused_ = true;
+}
+
+void UiInput::focus(InputField* field) { setFocus(field ? &field->object() : nullptr); }
+void UiInput::focus(Button* button) { setFocus(button ? &button->object() : nullptr); }
+
+bool UiInput::focusable(Object& o) const {
+  if (!o.active()) return false;
+  Rect r = o.rect().worldRect();
+  Object* hit = hitTest({r.x + r.w / 2, r.y + r.h / 2});
+  if (auto* f = o.get<InputField>(); f && f->isEnabled() && f->interactable) return fieldAt(hit) == f;
+  if (auto* b = o.get<Button>(); b && b->isEnabled() && b->interactable) return buttonAt(hit) == b;
+  return false;
+}
+
+void UiInput::press(Button& b) {
+  if (whyNotClickable(b.object()).empty()) b.click();
+  engine_.safePoint();
 }
 
 void UiInput::textInput(std::string_view utf8) {
@@ -127,26 +154,51 @@ void UiInput::backspace() {
   engine_.safePoint();
 }
 
-void UiInput::tab() {
-  InputField* cur = focused();
-  std::vector<InputField*> fields;
+void UiInput::tab(bool backwards) {
+  Object* cur = findById(engine_, focusedId_);
+  std::vector<Object*> stops;
+  // Where the focused object lies among the stops: so the focus moves on from a button
+  // that has just been covered or made non-interactable as it would from a stop.
+  std::size_t at = 0;
+  bool found = false, curIsStop = false;
   engine_.forEachObject([&](Object& o) {
-    if (auto* f = o.get<InputField>(); f && f->isEnabled() && f->interactable) fields.push_back(f);
+    bool stop = focusable(o);
+    if (&o == cur) at = stops.size(), found = true, curIsStop = stop;
+    if (stop) stops.push_back(&o);
   });
-  if (fields.empty()) return;
-  std::size_t i = 0;
-  for (; i < fields.size(); ++i)
-    if (fields[i] == cur) break;
-  focus(fields[i < fields.size() ? (i + 1) % fields.size() : 0]);
+  std::size_t n = stops.size();
+  if (n == 0) return;
+  std::size_t next = !found ? (backwards ? n - 1 : 0)
+                     : backwards ? (at + n - 1) % n
+                     : (curIsStop ? at + 1 : at) % n;
+  setFocus(stops[next]);
 }
 
 void UiInput::enter() {
+  if (Button* b = focusedButton()) return press(*b);
   InputField* f = focused();
   if (!f || f->submitButton.empty()) return;
   Object* target = engine_.findObject(f->submitButton);
-  if (!target) return;
-  if (auto* b = target->get<Button>(); b && b->isEnabled() && b->interactable) b->click();
-  engine_.safePoint();
+  Button* b = target ? target->get<Button>() : nullptr;
+  if (!b) {
+    engine_.log().warn("Enter in \"" + f->object().path() + "\": its submitButton \"" + f->submitButton +
+                       "\" is no button that is shown; check the path in the scene file");
+    return;
+  }
+  press(*b);
+}
+
+void UiInput::space() {
+  if (Button* b = focusedButton()) press(*b);
+}
+
+void UiInput::escape() {
+  Button* top = nullptr;
+  engine_.forEachObject([&](Object& o) {
+    for (auto& c : o.components())
+      if (auto* b = dynamic_cast<Button*>(c.get()); b && b->cancel && b->isEnabled() && b->interactable) top = b;
+  });
+  if (top) press(*top);
 }
 
 void UiInput::reset() {

@@ -8,9 +8,17 @@
 // release on the same visible, interactable button is a click. So a panel lying over a
 // button blocks it. A press on an InputField focuses it; a press elsewhere drops the focus.
 //
-// Keyboard: typed text (UTF-8) goes to the focused field, one change per character;
-// paste is one change; Tab moves the focus to the next visible field of the same scene;
-// Enter presses the focused field's submit button, when it names one.
+// Keyboard: the focus is on one field or one button, or on nothing. A pointer press
+// focuses the field it hits and takes the focus from anything else; Tab moves it to the
+// next (backwards: previous) field or button that a tap could reach now (shown,
+// interactable, not covered), in drawing order and round again. Typed text (UTF-8) goes to
+// the focused field, one change per character; paste is one change.
+// Enter presses the focused button, or the focused field's submit button
+// (InputField::submitButton); Space presses the focused button (in a field a space is
+// typed text, which comes through textInput); Escape presses the cancel button
+// (Button::cancel) that lies on top, the last in drawing order of those shown and
+// interactable. A key presses a button only where a tap at its centre would click it, so
+// a panel or cover lying over a button blocks its keys as it blocks taps.
 //
 // After every event the engine's safe point runs (scene loads, zero-delay calls, starts).
 #include <cstdint>
@@ -39,16 +47,22 @@ class UiInput {
   void textInput(std::string_view utf8);
   void paste(std::string_view utf8);
   void backspace();
-  void tab();
+  void tab(bool backwards = false);
   void enter();
+  void space();
+  void escape();
 
   // The topmost raycast target at p, or none.
   Object* hitTest(Vec2 p) const;
   // Why a tap at the centre of `target` would not click it; "" when it would.
   std::string whyNotClickable(Object& target) const;
 
+  // The focused field or button; null when the focus is elsewhere or its object is not
+  // shown any more.
   InputField* focused() const;
+  Button* focusedButton() const;
   void focus(InputField* field);
+  void focus(Button* button);
   Object* hovered() const;
   Object* pressed() const;
   Vec2 pointer() const { return pointer_; }
@@ -57,6 +71,12 @@ class UiInput {
 
  private:
   Button* buttonAt(Object* hit) const;
+  InputField* fieldAt(Object* hit) const;
+  // Whether Tab may put the focus on `o`: a field or button a tap at its centre reaches.
+  bool focusable(Object& o) const;
+  // Clicks `b` when a tap at its centre would; then the safe point.
+  void press(Button& b);
+  void setFocus(Object* o);
 
   Engine& engine_;
   std::int64_t hoveredId_ = 0;

@@ -65,6 +65,8 @@ class Button : public Component {
   using Listener = std::function<void()>;
   const char* typeName() const override { return "Button"; }
   bool interactable = true;
+  // The panel's way out: Escape presses the top cancel button (UiInput.h).
+  bool cancel = false;
   // Looks for the renderer.
   Color normalColor = {1, 1, 1, 1};
   Color pressedColor = {0.78f, 0.78f, 0.78f, 1};
@@ -108,7 +110,7 @@ class InputField : public Component {
   Color textColor = {0.1f, 0.1f, 0.1f, 1};
   float fontSize = 26;
   bool interactable = true;
-  std::string submitButton;         // path of the button Enter presses ("" = none)
+  std::string submitButton;         // path of the button Enter presses in the field ("" = none)
   bool focused() const { return focused_; }
   std::uint64_t changes() const { return changes_; }
 

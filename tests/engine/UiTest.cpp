@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "engine/layout/SceneFile.h"
 #include "engine/testing/Harness.h"
@@ -241,3 +242,110 @@ TEST(Layout, AnchoredAndWorldPositionsFollowTheParentRectangle) {
 }
 
 }  // namespace
+
+namespace {
+
+// A form under a dialog: Enter in a field presses the form's Send button; Tab walks the
+// fields and buttons; both panels have a cancel button for Escape, the dialog drawn last.
+const char* kKeys = R"({
+  "objects": [ { "name": "Canvas", "size": [1280, 720], "components": [], "children": [
+    { "name": "Form", "size": [600, 500], "components": [ {"type": "Image"} ], "children": [
+      { "name": "Account", "pos": [0, 150], "size": [400, 60],
+        "components": [ {"type": "InputField", "submitButton": "Canvas/Form/Send"} ] },
+      { "name": "Note", "pos": [0, 60], "size": [400, 60], "components": [ {"type": "InputField"} ] },
+      { "name": "Send", "pos": [-100, -50], "size": [160, 60], "components": [ {"type": "Image"}, {"type": "Button"} ] },
+      { "name": "Off", "pos": [100, -50], "size": [160, 60],
+        "components": [ {"type": "Image"}, {"type": "Button", "interactable": false} ] },
+      { "name": "Back", "pos": [0, -150], "size": [160, 60],
+        "components": [ {"type": "Image"}, {"type": "Button", "cancel": true} ] } ] },
+    { "name": "Dialog", "pos": [400, 0], "size": [300, 200], "visible": false,
+      "components": [ {"type": "Image"} ], "children": [
+      { "name": "Close", "size": [100, 60], "components": [ {"type": "Image"}, {"type": "Button", "cancel": true} ] } ] },
+    { "name": "Cover", "pos": [0, -50], "size": [600, 100], "visible": false, "components": [ {"type": "Image"} ] }
+  ] } ] })";
+
+struct KeyWorld : World {
+  std::map<std::string, int> clicks;
+  KeyWorld() : World(kKeys) {
+    for (const char* b : {"Canvas/Form/Send", "Canvas/Form/Off", "Canvas/Form/Back", "Canvas/Dialog/Close"})
+      get<engine::Button>(b)->addListener([this, b] { ++clicks[b]; });
+  }
+  engine::UiInput& in() { return engine.input(); }
+  std::string focus() {
+    if (auto* f = in().focused()) return f->object().path();
+    if (auto* b = in().focusedButton()) return b->object().path();
+    return "";
+  }
+};
+
+}  // namespace
+
+TEST(Keyboard, EnterInAFieldPressesItsSubmitButtonUnlessSomethingCoversIt) {
+  KeyWorld w;
+  ASSERT_TRUE(w.errors.empty()) << w.errors.front();
+  w.in().enter();  // nothing focused
+  ASSERT_TRUE(w.h.type("Canvas/Form/Account", "knight"));
+  w.in().enter();
+  EXPECT_EQ(w.clicks["Canvas/Form/Send"], 1);
+  ASSERT_TRUE(w.h.type("Canvas/Form/Note", "x"));  // a field without a submit button
+  w.in().enter();
+  EXPECT_EQ(w.clicks["Canvas/Form/Send"], 1);
+  // While a cover lies over the button (a request pending), Enter sends nothing more.
+  ASSERT_TRUE(w.h.type("Canvas/Form/Account", "7"));
+  w.h.find("Canvas/Cover")->setVisible(true);
+  w.in().enter();
+  EXPECT_EQ(w.clicks["Canvas/Form/Send"], 1);
+  EXPECT_EQ(w.get<engine::InputField>("Canvas/Form/Account")->text(), "knight7");
+}
+
+TEST(Keyboard, TabWalksWhatATapReachesAndEnterOrSpacePressTheFocusedButton) {
+  KeyWorld w;
+  std::vector<std::string> seen;
+  for (int i = 0; i < 5; ++i) {
+    w.in().tab();
+    seen.push_back(w.focus());
+  }
+  // Not the non-interactable button, not the hidden dialog; round again after the last.
+  EXPECT_EQ(seen, (std::vector<std::string>{"Canvas/Form/Account", "Canvas/Form/Note", "Canvas/Form/Send",
+                                            "Canvas/Form/Back", "Canvas/Form/Account"}));
+  w.in().tab(true);
+  EXPECT_EQ(w.focus(), "Canvas/Form/Back");
+  w.in().tab(true);
+  EXPECT_EQ(w.focus(), "Canvas/Form/Send");
+  EXPECT_FALSE(w.get<engine::InputField>("Canvas/Form/Note")->focused());
+  w.in().enter();
+  w.in().space();
+  EXPECT_EQ(w.clicks["Canvas/Form/Send"], 2);
+  // A covered button is no stop, and keeps its keys shut while covered.
+  w.h.find("Canvas/Cover")->setVisible(true);
+  w.in().space();
+  EXPECT_EQ(w.clicks["Canvas/Form/Send"], 2);
+  w.in().tab();
+  EXPECT_EQ(w.focus(), "Canvas/Form/Back");
+  // Space in a field is text for the field, not a press; a tap on a field takes the focus.
+  ASSERT_TRUE(w.h.type("Canvas/Form/Account", "a"));
+  EXPECT_EQ(w.in().focusedButton(), nullptr);
+  w.in().space();
+  EXPECT_EQ(w.clicks["Canvas/Form/Back"], 0);
+}
+
+TEST(Keyboard, EscapePressesTheTopCancelButtonFirst) {
+  KeyWorld w;
+  w.h.find("Canvas/Dialog")->setVisible(true);
+  w.get<engine::Button>("Canvas/Dialog/Close")->addListener([&w] { w.h.find("Canvas/Dialog")->setVisible(false); });
+  w.in().escape();
+  EXPECT_EQ(w.clicks["Canvas/Dialog/Close"], 1);
+  EXPECT_EQ(w.clicks["Canvas/Form/Back"], 0);
+  w.in().escape();  // the dialog is gone: the form's own way out
+  EXPECT_EQ(w.clicks["Canvas/Form/Back"], 1);
+  // A non-interactable cancel button is passed over; a covered top one blocks Escape.
+  w.h.find("Canvas/Dialog")->setVisible(true);
+  w.get<engine::Button>("Canvas/Dialog/Close")->interactable = false;
+  w.in().escape();
+  EXPECT_EQ(w.clicks["Canvas/Form/Back"], 2);
+  w.h.find("Canvas/Cover")->rect().setAnchoredPosition({0, -150});
+  w.h.find("Canvas/Cover")->setVisible(true);
+  w.in().escape();
+  EXPECT_EQ(w.clicks["Canvas/Form/Back"], 2);
+  EXPECT_EQ(w.clicks["Canvas/Dialog/Close"], 1);
+}

@@ -134,3 +134,27 @@ TEST(InputTranslator, ImeCompositionIsShownUntilCommittedAndOwnsBackspace) {
   EXPECT_EQ(r.t.composition(), "");
   EXPECT_EQ(r.field(), "\xe4\xbd\xa0");
 }
+
+TEST(InputTranslator, SpaceEnterAndEscapePressButtonsOncePerKeyAndNotWhileTheImeComposes) {
+  Rig r;
+  r.key(SDLK_TAB);  // nothing focused: the first stop, the OK button
+  ASSERT_NE(r.w.engine.input().focusedButton(), nullptr);
+  r.key(SDLK_SPACE);
+  r.key(SDLK_KP_ENTER);
+  EXPECT_EQ(r.clicks, 2);
+  SDL_Event held{};
+  held.type = SDL_KEYDOWN;
+  held.key.keysym.sym = SDLK_RETURN;
+  held.key.repeat = 1;
+  r.t.handle(held);
+  EXPECT_EQ(r.clicks, 2);
+  r.key(SDLK_TAB, KMOD_LSHIFT);  // backwards from the first stop: round to the last field
+  EXPECT_TRUE(r.w.get<engine::InputField>("Canvas/Pass")->focused());
+  r.w.get<engine::Button>("Canvas/OkBtn")->cancel = true;
+  r.text(SDL_TEXTEDITING, "ni");
+  r.key(SDLK_ESCAPE);  // cancels the composition inside the IME
+  EXPECT_EQ(r.clicks, 2);
+  r.text(SDL_TEXTINPUT, "x");
+  r.key(SDLK_ESCAPE);
+  EXPECT_EQ(r.clicks, 3);
+}

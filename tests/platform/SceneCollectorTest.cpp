@@ -212,3 +212,27 @@ TEST(Collector, ListsCompareEqualUntilSomethingVisibleChanges) {
     EXPECT_NE(SceneCollector::collect(v.engine), before) << k.change;
   }
 }
+
+TEST(Collector, TheKeyboardFocusedButtonHasARingJustOutsideItsRectangle) {
+  DemoWorld w;
+  auto ringParts = [&w] {
+    engine::Rect r = w.h.find("Canvas/OkBtn")->rect().worldRect();
+    Box b{r.x, r.y, r.w, r.h};
+    float reach = 2 * SceneCollector::kFocusRing;
+    int n = 0;
+    for (auto& c : SceneCollector::collect(w.engine).commands)
+      if (auto* f = std::get_if<FillCommand>(&c); f && f->box.x >= b.x - reach - 0.5f && f->box.y >= b.y - reach - 0.5f &&
+                                                 f->box.x + f->box.w <= b.x + b.w + reach + 0.5f &&
+                                                 f->box.y + f->box.h <= b.y + b.h + reach + 0.5f &&
+                                                 (f->box.x < b.x || f->box.y < b.y || f->box.x + f->box.w > b.x + b.w ||
+                                                  f->box.y + f->box.h > b.y + b.h))
+        ++n;
+    return n;
+  };
+  EXPECT_EQ(ringParts(), 0);
+  w.engine.input().tab();
+  ASSERT_NE(w.engine.input().focusedButton(), nullptr);
+  EXPECT_EQ(ringParts(), 8);  // two bands of four sides
+  w.engine.input().tap(w.centre("Canvas/Field"));  // a press on a field takes the focus
+  EXPECT_EQ(ringParts(), 0);
+}

@@ -30,7 +30,7 @@ TEST_P(AllScenes, LoadsWithEveryReferenceBound) {
   EXPECT_TRUE(ok) << all;
 
   // Screen rules: one event hub on every screen; every BtnHan sits on a Button; every
-  // picture a scene names exists.
+  // picture a scene names exists; a field's submit button is a button of its screen.
   int hubs = 0;
   std::vector<engine::Object*> stack;
   for (auto& r : scene.roots()) stack.push_back(r.get());
@@ -40,6 +40,11 @@ TEST_P(AllScenes, LoadsWithEveryReferenceBound) {
     hubs += o->get<game::EEEvent>() ? 1 : 0;
     if (o->get<game::BtnHan>()) {
       EXPECT_NE(o->get<engine::Button>(), nullptr) << o->path() << ": BtnHan without a Button";
+    }
+    if (auto* f = o->get<engine::InputField>(); f && !f->submitButton.empty()) {
+      engine::Object* submit = scene.find(f->submitButton);
+      EXPECT_TRUE(submit && submit->get<engine::Button>())
+          << o->path() << ": submitButton \"" << f->submitButton << "\" names no button of " << name;
     }
     if (auto* img = o->get<engine::Image>(); img && !img->picture.path.empty()) {
       EXPECT_FALSE(img->picture.empty()) << o->path() << ": picture " << img->picture.path << " not found";
