@@ -13,6 +13,11 @@ struct Color {
   static Color green() { return {0, 1, 0, 1}; }
 };
 
+// 0xrrggbb, opaque: for colours written in code.
+constexpr Color rgb(unsigned hex) {
+  return {float((hex >> 16) & 255) / 255, float((hex >> 8) & 255) / 255, float(hex & 255) / 255, 1};
+}
+
 // "red", "Red", "#ff0000", "#ff0000cc" and the usual names (case-insensitive); nullopt when
 // the text names no colour.
 std::optional<Color> parseColor(std::string_view text);

@@ -5,6 +5,7 @@
 #include "engine/ui/UiInput.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/BtnHan.h"
+#include "game/screens/hub/HubNavigation.h"
 #include "hub/HubWorld.h"
 
 using testing_support::HubWorld;
@@ -39,21 +40,25 @@ TEST(Hub, TheLabelsFollowTheStoreOnlyWhenUpdateMoneyIsCalled) {
   EXPECT_EQ(w.text(p::kDia), "6");
 }
 
-TEST(Hub, TheButtonOfTheScreenUnderneathStandsHigher) {
-  for (int screen = 0; screen < 5; ++screen) {
-    SCOPED_TRACE(testing_support::kMainScreens[screen]);
+// The button of the screen underneath stands higher, in the current face, with the marker
+// under its word; over a screen the navigation does not know, none does.
+TEST(Hub, TheButtonOfTheScreenUnderneathStandsOutByPlaceFaceAndMarker) {
+  const std::string plain = engine::toHex(game::kNavPlain.face), current = engine::toHex(game::kNavCurrent.face);
+  ASSERT_NE(plain, current);
+  for (int screen = 0; screen < 6; ++screen) {
+    const char* name = screen < 5 ? testing_support::kMainScreens[screen] : testing_support::kOtherScreen;
+    SCOPED_TRACE(name);
     HubWorld w;
-    w.open(testing_support::kMainScreens[screen]);
-    for (int b = 0; b < 5; ++b)
-      EXPECT_EQ(w.pos(p::kNav + kNavButtons[b]), std::string(kNavX[b]) + (b == screen ? ",175" : ",150")) << kNavButtons[b];
+    w.open(name);
+    ASSERT_NE(w.hub(), nullptr);
+    for (int b = 0; b < 5; ++b) {
+      std::string button = p::kNav + kNavButtons[b];
+      EXPECT_EQ(w.pos(button), std::string(kNavX[b]) + (b == screen ? ",175" : ",150")) << button;
+      EXPECT_EQ(w.h.property(button, "color"), b == screen ? current : plain) << button;
+    }
+    EXPECT_EQ(w.shown(p::kNavMarker), screen < 5);
+    if (screen < 5) EXPECT_EQ(w.pos(p::kNavMarker), std::string(kNavX[screen]) + ",145");
   }
-}
-
-TEST(Hub, OverAnyOtherScreenEveryButtonStaysAt150) {
-  HubWorld w;
-  w.open(testing_support::kOtherScreen);
-  ASSERT_NE(w.hub(), nullptr);
-  for (int b = 0; b < 5; ++b) EXPECT_EQ(w.pos(p::kNav + kNavButtons[b]), std::string(kNavX[b]) + ",150");
 }
 
 TEST(Hub, NavigationSendsTheEventAndLoadsTheScreenWithAFreshOverlay) {
@@ -189,13 +194,18 @@ TEST(SoundSwitches, EachSwitchMutesAndUnmutesAndIsStored) {
     SCOPED_TRACE(c.what);
     HubWorld w;
     w.open("AdvScene");
-    EXPECT_EQ(w.text(*c.label), c.on);
+    // Besides the word, the knob of the switch on its face shows the state: right is on.
+    auto look = [&] { return w.text(*c.label) + " knob " + w.pos(*c.button + "/Toggle/Knob"); };
+    const std::string face = *w.h.property(*c.button, "color");
+    EXPECT_EQ(look(), std::string(c.on) + " knob 8,0");
     w.tap(*c.button);
-    EXPECT_EQ(w.text(*c.label), c.off);
+    EXPECT_EQ(look(), std::string(c.off) + " knob -8,0");
+    EXPECT_NE(w.h.property(*c.button, "color"), face);
     EXPECT_EQ(w.prefs().getInt(c.key), 1);
     EXPECT_TRUE(c.isOff());
     w.tap(*c.button);
-    EXPECT_EQ(w.text(*c.label), c.on);
+    EXPECT_EQ(look(), std::string(c.on) + " knob 8,0");
+    EXPECT_EQ(w.h.property(*c.button, "color"), face);
     EXPECT_EQ(w.prefs().getInt(c.key), 0);
     EXPECT_FALSE(c.isOff());
   }

@@ -32,6 +32,7 @@ inline const std::string kMusicLabel = "UiCanvas/TopBar/MusicSwitchBtn/Label";
 inline const std::string kEffect = "UiCanvas/TopBar/EffectSwitchBtn";
 inline const std::string kEffectLabel = "UiCanvas/TopBar/EffectSwitchBtn/Label";
 inline const std::string kNav = "UiCanvas/NavBar/";
+inline const std::string kNavMarker = "UiCanvas/NavBar/NavMarker";
 inline const std::string kBackdrop = "UiCanvas/RechargePanel";
 inline const std::string kCoinShop = "UiCanvas/CoinRechargePanel";
 inline const std::string kDiaShop = "UiCanvas/DiaRechargePanel";

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "engine/ui/Color.h"
 #include "game/core/Analytics.h"
 #include "game/screens/hub/HubNames.h"
 #include "game/screens/hub/ScreenNames.h"
@@ -24,9 +25,20 @@ inline constexpr NavTarget kNavTargets[] = {
     {hubbtn::kBagBtn, screen::kBag, ev::kLoadSceneBag},
 };
 
-// Vertical anchored positions of the navigation buttons.
+// How a navigation button stands and looks: the button of the screen underneath stands
+// higher, in the accent face, with the marker (ManagerUi::NavMarker) under its word; the
+// others stand lower in a light face. Both faces keep the dark words at least 4.5:1, also
+// hovered and pressed, and stand out from the dark bar.
+struct NavLook {
+  float y;              // vertical anchored position
+  engine::Color face;   // colour of the button's picture
+};
 inline constexpr float kNavButtonY = 150;
-inline constexpr float kNavButtonRaisedY = 175;  // the button of the screen underneath
+inline constexpr float kNavButtonRaisedY = 175;
+inline constexpr NavLook kNavPlain{kNavButtonY, engine::rgb(0xe8ecf6)};
+inline constexpr NavLook kNavCurrent{kNavButtonRaisedY, engine::rgb(0xf0a030)};
+// The marker's place below the centre of the current button.
+inline constexpr float kNavMarkerDy = -30;
 
 // The index in kNavTargets of the button raised over `sceneName`; -1 over any other screen.
 inline int raisedNavButton(std::string_view sceneName) {

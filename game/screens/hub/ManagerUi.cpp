@@ -56,14 +56,15 @@ void ManagerUi::describe(engine::Fields<ManagerUi>& f) {
   f.ref("CoinRechargePanel", &ManagerUi::CoinRechargePanel);
   f.strings("ProductIds", &ManagerUi::ProductIds);
   f.ref("LockPanelRoot", &ManagerUi::LockPanelRoot);
-  f.ref("MusicSwitchText", &ManagerUi::MusicSwitchText);
-  f.ref("EffectSwitchText", &ManagerUi::EffectSwitchText);
+  f.ref("NavMarker", &ManagerUi::NavMarker);
+  f.record("MusicSwitch", &ManagerUi::MusicSwitch, SoundSwitch::describe);
+  f.record("EffectSwitch", &ManagerUi::EffectSwitch, SoundSwitch::describe);
 }
 
 void ManagerUi::onCreate() {
   PlayerMesUpdate();
   UiPos();
-  showSwitchLabels();
+  showSwitches();
 }
 
 void ManagerUi::onEnable() { subscribeButtons<&ManagerUi::UiSceneBtn>(this, eventName::kBtnHandlerInUI); }
@@ -89,10 +90,20 @@ void ManagerUi::PlayerMesUpdate() { UpdateMoney(); }
 void ManagerUi::UiPos() {
   if (PlayerName) PlayerName->setText(engine().prefs().getString(key::kMyName));
   int raised = raisedNavButton(engine().activeSceneName());
+  engine::Object* current = nullptr;
   for (int i = 0; i < int(SceneBtns.size()); ++i) {
     if (!SceneBtns[i]) continue;
+    const NavLook& look = i == raised ? kNavCurrent : kNavPlain;
     auto& rect = SceneBtns[i]->rect();
-    rect.setAnchoredPosition({rect.anchoredPosition().x, i == raised ? kNavButtonRaisedY : kNavButtonY});
+    rect.setAnchoredPosition({rect.anchoredPosition().x, look.y});
+    if (auto* face = SceneBtns[i]->get<engine::Image>()) face->color = look.face;
+    if (i == raised) current = SceneBtns[i];
+  }
+  if (!NavMarker) return;
+  show(NavMarker, current != nullptr);
+  if (current) {
+    engine::Vec2 at = current->rect().anchoredPosition();
+    NavMarker->rect().setAnchoredPosition({at.x, at.y + kNavMarkerDy});
   }
 }
 
@@ -182,20 +193,20 @@ void ManagerUi::switchMusic(engine::Object*) {
   // The switch works the same on a screen opened without the start screen before it.
   MusicOfMy::Init();
   MusicOfMy::SwitchMusic();
-  showSwitchLabels();
+  showSwitches();
 }
 
 void ManagerUi::switchEffect(engine::Object*) {
   MusicOfMy::Init();
   MusicOfMy::SwitchEffect();
-  showSwitchLabels();
+  showSwitches();
 }
 
-void ManagerUi::showSwitchLabels() {
-  if (MusicSwitchText)
-    MusicSwitchText->setText(muted(&MusicOfMy::MusicIsOff, key::kMusicMute) ? hubtext::kMusicOff : hubtext::kMusicOn);
-  if (EffectSwitchText)
-    EffectSwitchText->setText(muted(&MusicOfMy::EffectIsOff, key::kEffectMute) ? hubtext::kSoundOff : hubtext::kSoundOn);
+void ManagerUi::showSwitches() {
+  bool music = !muted(&MusicOfMy::MusicIsOff, key::kMusicMute);
+  bool effects = !muted(&MusicOfMy::EffectIsOff, key::kEffectMute);
+  MusicSwitch.show(music, music ? hubtext::kMusicOn : hubtext::kMusicOff);
+  EffectSwitch.show(effects, effects ? hubtext::kSoundOn : hubtext::kSoundOff);
 }
 
 }  // namespace game

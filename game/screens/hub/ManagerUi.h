@@ -6,7 +6,9 @@
 // Its display object is named "UiManager": the host addresses ShopResult to it.
 //
 // When created: the currency labels, then UiPos (the player name; every navigation button
-// at y 150, the one of the screen underneath at 175) and the sound switch labels.
+// at y 150 in the plain face, the one of the screen underneath at 175 in the current face
+// with NavMarker under its word; HubNavigation.h) and the sound switches' words and looks
+// (SoundSwitch.h).
 // While enabled, UiSceneBtn handles "BtnHandlerInUI" presses: it plays "Click" for every
 // name, then acts on the names of HubNames.h (others do nothing more).
 // Navigation checks the network: reachable, it sends the button's event and loads the
@@ -30,6 +32,7 @@
 
 #include "engine/layout/Fields.h"
 #include "engine/scene/Component.h"
+#include "game/screens/hub/SoundSwitch.h"
 
 namespace engine {
 class Text;
@@ -55,8 +58,9 @@ class ManagerUi : public engine::Component {
   engine::Object* CoinRechargePanel = nullptr;
   std::vector<std::string> ProductIds;
   engine::Object* LockPanelRoot = nullptr;
-  engine::Text* MusicSwitchText = nullptr;   // label of "MusicSwitchBtn"
-  engine::Text* EffectSwitchText = nullptr;  // label of "EffectSwitchBtn"
+  engine::Object* NavMarker = nullptr;  // shown on the button of the screen underneath
+  SoundSwitch MusicSwitch;               // "MusicSwitchBtn"
+  SoundSwitch EffectSwitch;              // "EffectSwitchBtn"
   // Shop state.
   std::vector<std::int32_t> RechargeNumList;
   std::int32_t isCoinOrDia = 0;
@@ -98,7 +102,7 @@ class ManagerUi : public engine::Component {
   std::int32_t shopOf(engine::Object* buttonObj) const;
   void switchMusic(engine::Object*);
   void switchEffect(engine::Object*);
-  void showSwitchLabels();
+  void showSwitches();
 };
 
 }  // namespace game
