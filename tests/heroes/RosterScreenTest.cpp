@@ -124,3 +124,45 @@ TEST(HeroScreen, ClosingTheDetailPanelHidesItAndSendsNothing) {
 }
 
 }  // namespace
+
+// Every box names its hero: an owned one with its level, a locked one as the silhouette of a
+// hero still to win with its pieces out of 50; the detail panel and the team panel name the
+// hero opened, and the team panel asks for one first when none is.
+namespace {
+
+TEST(HeroScreen, BoxesAndPanelsNameTheirHeroes) {
+  HeroWorld w;
+  w.prefs().setString("Hero2", "1234567_1_1_1_1_1");
+  w.prefs().setString("Hero5", "3_1_1_1_1_1");
+  w.prefs().setInt("Bag4", 37);
+  w.openHeroes();
+  struct Case {
+    int box;
+    const char* name;
+    const char* level;   // null: a locked box
+    const char* pieces;  // null: an owned box
+  };
+  for (const Case& c : {Case{1, "Akane", "Lv 1", nullptr}, Case{2, "Sir Bram", "Lv 1234567", nullptr},
+                        Case{4, "Lo Shan", "Lv 3", nullptr}, Case{5, "Orvin", nullptr, "37 / 50"},
+                        Case{12, "Rook", nullptr, "0 / 50"}}) {
+    const std::string box = path::box(c.box);
+    EXPECT_EQ(w.text(box + "/Name/Text"), c.name) << c.box;
+    EXPECT_EQ(w.shown(box + "/Icon/Level"), c.level != nullptr) << c.box;
+    if (c.level) EXPECT_EQ(w.text(box + "/Icon/Level"), c.level) << c.box;
+    EXPECT_EQ(w.shown(box + "/Silhouette"), c.pieces != nullptr) << c.box;
+    EXPECT_EQ(w.shown(box + "/Pieces"), c.pieces != nullptr) << c.box;
+    if (c.pieces) {
+      EXPECT_EQ(w.text(box + "/Pieces"), c.pieces) << c.box;
+      EXPECT_EQ(w.picture(box + "/Silhouette"), heroPicture(c.box == 5 ? 4 : 12)) << c.box;
+    }
+  }
+  w.tap(path::kTeamSetBtn);
+  EXPECT_EQ(w.text(path::kTeamCard + "/Hint"), "Open a hero from the roster first, then tap a slot");
+  w.tap(path::kTeamClose);
+  w.tap(path::box(2));
+  EXPECT_EQ(w.text(path::kCard + "/Title"), "Sir Bram");
+  w.tap(path::kDetailTeamBtn);
+  EXPECT_EQ(w.text(path::kTeamCard + "/Hint"), "Tap a slot to place Sir Bram");
+}
+
+}  // namespace

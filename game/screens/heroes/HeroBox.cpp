@@ -1,6 +1,7 @@
 #include "game/screens/heroes/HeroBox.h"
 
 #include "engine/ui/Widgets.h"
+#include "game/screens/heroes/HeroNames.h"
 
 namespace game {
 
@@ -8,12 +9,45 @@ void HeroBox::describe(engine::Fields<HeroBox>& f) {
   f.refs("BoxBtns", &HeroBox::BoxBtns);
   f.refs("Icons", &HeroBox::Icons);
   f.refs("IconsImg", &HeroBox::IconsImg);
+  f.refs("Names", &HeroBox::Names);
+  f.refs("Levels", &HeroBox::Levels);
+  f.refs("Silhouettes", &HeroBox::Silhouettes);
+  f.refs("Pieces", &HeroBox::Pieces);
 }
 
 void HeroBox::SetActive(int i, bool isOpen) {
   if (i < 0) return;
   if (std::size_t(i) < BoxBtns.size() && BoxBtns[i]) BoxBtns[i]->interactable = isOpen;
   if (std::size_t(i) < Icons.size() && Icons[i]) Icons[i]->setVisible(isOpen);
+}
+
+namespace {
+template <class W>
+W* at(const std::vector<W*>& list, int i) {
+  return i >= 0 && std::size_t(i) < list.size() ? list[std::size_t(i)] : nullptr;
+}
+void label(engine::Text* t, bool shown, const std::string& text = {}) {
+  if (!t) return;
+  t->object().setVisible(shown);
+  if (shown) t->setText(text);
+}
+}  // namespace
+
+void HeroBox::ShowOwned(int i, int hero, const std::string& level) {
+  label(at(Names, i), true, heroName(hero));
+  label(at(Levels, i), true, "Lv " + level);
+  label(at(Pieces, i), false);
+  if (auto* s = at(Silhouettes, i)) s->object().setVisible(false);
+}
+
+void HeroBox::ShowToWin(int i, int hero, const engine::Picture& pic, std::int64_t pieces) {
+  label(at(Names, i), true, heroName(hero));
+  label(at(Levels, i), false);
+  label(at(Pieces, i), true, std::to_string(pieces) + " / 50");
+  if (auto* s = at(Silhouettes, i)) {
+    s->picture = pic;
+    s->object().setVisible(true);
+  }
 }
 
 }  // namespace game

@@ -24,6 +24,7 @@ void HeroDetail::describe(engine::Fields<HeroDetail>& f) {
   f.ref("CoinCost", &HeroDetail::CoinCost);
   f.ref("DiaCost", &HeroDetail::DiaCost);
   f.refs("EquipsRank", &HeroDetail::EquipsRank);
+  f.ref("Name", &HeroDetail::Name);
 }
 
 void HeroDetail::HeroInit(const HeroRecord& HeroMes) {

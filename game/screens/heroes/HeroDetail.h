@@ -26,6 +26,7 @@ struct HeroDetail {
   engine::Text* CoinCost = nullptr;
   engine::Text* DiaCost = nullptr;
   std::vector<engine::Text*> EquipsRank;  // equipment slot s at entry s - 1
+  engine::Text* Name = nullptr;           // the panel's title: the hero's name
 
   static void describe(engine::Fields<HeroDetail>& f);
 

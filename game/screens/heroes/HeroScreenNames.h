@@ -20,6 +20,12 @@ inline constexpr const char* kBattleBtn = "BattleBtn";  // + fighter slot in the
 inline constexpr const char* kBattlePanelCloseBtn = "BattlePanelCloseBtn";
 }  // namespace btn
 
+// The team panel's hint: which hero a slot press places, or that one must be opened first.
+namespace text {
+inline constexpr const char* kPlaceHero = "Tap a slot to place ";  // + the hero's name
+inline constexpr const char* kPickHeroFirst = "Open a hero from the roster first, then tap a slot";
+}  // namespace text
+
 namespace tip {
 inline constexpr const char* kNoCoin = "You don't have enough Coin!";
 inline constexpr const char* kNoDiamond = "You don't have enough Diamond!";

@@ -1,4 +1,7 @@
 #include "game/screens/heroes/ManagerNinja.h"
+#include "game/screens/heroes/HeroNames.h"
+
+#include <algorithm>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Widgets.h"
@@ -71,11 +74,21 @@ void ManagerNinja::BuildRoster() {
   for (int n = 1; n <= kHeroCount; ++n)
     if (isOwnedRecord(prefs.getString(numbered(key::kHero, n)))) TrueOrder.push_back(n);
   for (int n : TrueOrder) engine().log().info(std::to_string(n));
+  std::vector<int> toWin;  // the heroes not owned, in order: the locked boxes show them
+  for (int n = 1; n <= kHeroCount; ++n)
+    if (std::find(TrueOrder.begin(), TrueOrder.end(), n) == TrueOrder.end()) toWin.push_back(n);
   for (int i = 0; i < kHeroCount; ++i) {
     bool open = std::size_t(i) < TrueOrder.size();
     BoxsSetting.SetActive(i, open);
     if (open && std::size_t(i) < BoxsSetting.IconsImg.size() && BoxsSetting.IconsImg[i])
       BoxsSetting.IconsImg[i]->picture = pictureOf(HeroPics, TrueOrder[i]);
+    if (open) {
+      HeroRecord record = HeroRecord::read(prefs, TrueOrder[i]);
+      BoxsSetting.ShowOwned(i, TrueOrder[i], record.damaged() ? std::string("?") : std::to_string(record.level()));
+    } else if (std::size_t(i - TrueOrder.size()) < toWin.size()) {
+      int hero = toWin[std::size_t(i) - TrueOrder.size()];
+      BoxsSetting.ShowToWin(i, hero, pictureOf(HeroPics, hero), prefs.getInt(numbered(key::kBag, hero)));
+    }
   }
 }
 
@@ -107,6 +120,7 @@ void ManagerNinja::OpenBox(engine::Object* button) {
   HeroIndex = TrueOrder[*k - 1];
   LoadCurrentRecord();
   heroDetails.setHeroPic(pictureOf(HeroPics, HeroIndex));
+  if (heroDetails.Name) heroDetails.Name->setText(heroName(HeroIndex));
   show(heroDetails.HeroDetailPanel, true);
   StaticMes::TalvoCallSendEvent(numbered(ev::kOpenRoleBox, HeroIndex), ev::kOne);
 }
@@ -179,6 +193,9 @@ void ManagerNinja::ShowFighters() {
 void ManagerNinja::OpenTeam(engine::Object*) {
   StaticMes::SoundShow(cue::kClick);
   ShowFighters();
+  if (TeamSet.Hint)
+    TeamSet.Hint->setText(HeroIndex < 1 ? std::string(heroscreen::text::kPickHeroFirst)
+                                        : heroscreen::text::kPlaceHero + heroName(HeroIndex));
   show(TeamSet.TeamPanel, true);
   StaticMes::TalvoCallSendEvent(ev::kOpenTeamSetPanel, ev::kOne);
 }

@@ -9,6 +9,7 @@ void TeamDetail::describe(engine::Fields<TeamDetail>& f) {
   f.ref("PicOne", &TeamDetail::PicOne);
   f.ref("PicTwo", &TeamDetail::PicTwo);
   f.ref("PicThree", &TeamDetail::PicThree);
+  f.ref("Hint", &TeamDetail::Hint);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Image;
+class Text;
 class Object;
 }  // namespace engine
 
@@ -16,6 +17,7 @@ struct TeamDetail {
   engine::Image* PicOne = nullptr;    // fighter slot 1
   engine::Image* PicTwo = nullptr;    // fighter slot 2
   engine::Image* PicThree = nullptr;  // fighter slot 3
+  engine::Text* Hint = nullptr;       // which hero a slot press places
 
   static void describe(engine::Fields<TeamDetail>& f);
 
