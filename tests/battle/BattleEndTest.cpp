@@ -25,15 +25,16 @@ TEST(BattleEnd, AWinPaysCoinsDiamondsAndOneDrawnItemCountedByFirstOrLaterWinAndO
     int count;
     const char* picture;
     std::optional<int> nextAfter;  // nullopt: the key must not exist
+    const char* itemName;          // what the win panel calls the item
   };
   const Case cases[] = {
-      {"first win, hero piece", 1, 1, 0, 3, "Bag4", 50, "Image/hero/hero_4", 1},
-      {"first win, coin box", 1, 1, 0, 12, "Bag13", 5, "Image/ui/coin_box", 1},
-      {"later win, hero piece", 1, 2, 1, 0, "Bag1", 10, "Image/hero/hero_1", 1},
-      {"later win, diamond box", 1, 2, 2, 13, "Bag14", 1, "Image/ui/diamond_box", 2},
-      {"level 2 again, level 3 stays open", 2, 2, 1, 11, "Bag12", 10, "Image/hero/hero_12", 1},
-      {"a damaged state counts as won before", 4, 7, 0, 2, "Bag3", 10, "Image/hero/hero_3", 1},
-      {"first win of the last level", 10, 1, 0, 5, "Bag6", 50, "Image/hero/hero_6", std::nullopt},
+      {"first win, hero piece", 1, 1, 0, 3, "Bag4", 50, "Image/hero/hero_4", 1, "Orvin pieces"},
+      {"first win, coin box", 1, 1, 0, 12, "Bag13", 5, "Image/ui/coin_box", 1, "Coin box"},
+      {"later win, hero piece", 1, 2, 1, 0, "Bag1", 10, "Image/hero/hero_1", 1, "Akane pieces"},
+      {"later win, diamond box", 1, 2, 2, 13, "Bag14", 1, "Image/ui/diamond_box", 2, "Diamond box"},
+      {"level 2 again, level 3 stays open", 2, 2, 1, 11, "Bag12", 10, "Image/hero/hero_12", 1, "Rook pieces"},
+      {"a damaged state counts as won before", 4, 7, 0, 2, "Bag3", 10, "Image/hero/hero_3", 1, "Wren pieces"},
+      {"first win of the last level", 10, 1, 0, 5, "Bag6", 50, "Image/hero/hero_6", std::nullopt, "Ryuga pieces"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -66,6 +67,7 @@ TEST(BattleEnd, AWinPaysCoinsDiamondsAndOneDrawnItemCountedByFirstOrLaterWinAndO
     EXPECT_EQ(w.text("Canvas/WinPanel/Box/WinDia"), std::to_string(25 * c.level));
     EXPECT_EQ(w.text("Canvas/WinPanel/Box/WinPropNum"), std::to_string(c.count));
     EXPECT_EQ(w.h.property("Canvas/WinPanel/Box/PropPic", "picture"), c.picture);
+    EXPECT_EQ(w.text("Canvas/WinPanel/Box/PropName"), c.itemName) << c.name;
     EXPECT_TRUE(w.sent("Event:Pass_Level", "Level" + std::to_string(c.level)));
   }
 }

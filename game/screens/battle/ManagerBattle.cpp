@@ -1,4 +1,5 @@
 #include "game/screens/battle/ManagerBattle.h"
+#include "game/screens/heroes/HeroNames.h"
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Widgets.h"
@@ -43,6 +44,7 @@ void ManagerBattle::describe(engine::Fields<ManagerBattle>& f) {
   f.ref("WinDia", &ManagerBattle::WinDia);
   f.ref("WinPropPic", &ManagerBattle::WinPropPic);
   f.ref("WinPropNum", &ManagerBattle::WinPropNum);
+  f.ref("WinPropName", &ManagerBattle::WinPropName);
   f.ref("LosePanel", &ManagerBattle::LosePanel);
   f.ref("TimeBtnText", &ManagerBattle::TimeBtnText);
   f.ref("DamPool", &ManagerBattle::DamPool);
@@ -179,6 +181,7 @@ void ManagerBattle::showWin() {
   setLabel(WinDia, std::to_string(r.diamonds));
   if (WinPropPic) WinPropPic->picture = heroPicture(r.item - 1);
   setLabel(WinPropNum, std::to_string(r.count));
+  setLabel(WinPropName, itemName(r.item));
   show(WinPanel, true);
   StaticMes::TalvoCallSendEvent(ev::kPassLevel, numbered(ev::val::kLevelPrefix, level_));
 }

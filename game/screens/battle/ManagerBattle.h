@@ -65,6 +65,7 @@ class ManagerBattle : public engine::Component {
   engine::Text* WinDia = nullptr;
   engine::Image* WinPropPic = nullptr;
   engine::Text* WinPropNum = nullptr;
+  engine::Text* WinPropName = nullptr;  // what the item is ("Akane pieces"), beside its count
   engine::Object* LosePanel = nullptr;
   engine::Text* TimeBtnText = nullptr;
   // Presentation only: the level fought in the top bar ("Level N") and the "Fight!" cue

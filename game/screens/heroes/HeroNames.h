@@ -32,4 +32,12 @@ inline std::string heroName(int n) {
 // A reward or stock of hero n's pieces: "Akane pieces" (the amount goes beside it).
 inline std::string heroPieces(int n) { return heroName(n) + " pieces"; }
 
+// What bag item n is called where it is paid or shown: hero pieces 1..12, then the boxes.
+inline std::string itemName(int item) {
+  if (item >= 1 && item <= int(kHeroNames.size())) return heroPieces(item);
+  if (item == 13) return "Coin box";
+  if (item == 14) return "Diamond box";
+  return "Item " + std::to_string(item);
+}
+
 }  // namespace game
