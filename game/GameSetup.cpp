@@ -1,5 +1,6 @@
 #include "game/GameSetup.h"
 
+#include "engine/core/AssetFiles.h"
 #include "engine/core/Engine.h"
 #include "engine/layout/SceneFile.h"
 #include "game/core/Registration.h"
@@ -32,7 +33,7 @@ std::filesystem::path locateSceneFiles(const std::filesystem::path& assetsDir) {
   std::error_code ec;
   auto inTree = assetsDir.parent_path() / "game" / "scenes";
   if (std::filesystem::is_directory(inTree, ec)) return inTree;
-  return assetsDir / "scenes";
+  return engine::assetLocator(assetsDir, "scenes");
 }
 
 void registerGame(engine::Engine& engine) {

@@ -18,8 +18,8 @@ const std::vector<std::string>& sceneNames();
 // Registers every game component type with `registry` (the engine's widgets included).
 void registerComponents(engine::ComponentRegistry& registry);
 
-// The folder with the scene files: game/scenes of the source tree, or "scenes" beside the
-// assets folder of an installed game.
+// The folder with the scene files (a locator, engine/core/AssetFiles.h): game/scenes of the
+// source tree, else "scenes" under the assets root of an installed game or of a pack.
 std::filesystem::path locateSceneFiles(const std::filesystem::path& assetsDir);
 
 // Components, scene list and the host's callbacks into `engine`, and the purchase service

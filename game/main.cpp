@@ -207,6 +207,6 @@ int main(int argc, char** argv) {
   window.fullscreen = opt.fullscreen;
   window.renderer = *engine::parseRendererKind(opt.renderer);
   window.quitAfterFirstFrame = opt.quitAfterFirstFrame;
-  window.icon = eng.resources().root() / "Image" / "ui" / "icon.png";
+  window.icon = eng.resources().fileOf("Image/ui/icon.png");
   return engine::runWindow(eng, window);
 }

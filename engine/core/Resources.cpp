@@ -2,13 +2,23 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 
+#include <SDL_rwops.h>
+
+#include "engine/core/AssetFiles.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 namespace fs = std::filesystem;
+
+Resources::Resources(Log& log, fs::path assetsRoot) : log_(log), root_(std::move(assetsRoot)) {
+  std::string error;
+  std::error_code ec;
+  if (fs::is_regular_file(root_, ec) && !isAssetPack(root_, error)) log_.error("assets: " + error);
+}
+
+fs::path Resources::fileOf(const std::string& name) const { return assetLocator(root_, name); }
 
 std::optional<fs::path> Resources::find(const std::string& path, std::initializer_list<const char*> exts,
                                         const char* kind) {
@@ -18,10 +28,9 @@ std::optional<fs::path> Resources::find(const std::string& path, std::initialize
   // A resource path is relative and never climbs out of the assets folder.
   bool safe = !path.empty() && path.front() != '/' && path.find("..") == std::string::npos;
   if (safe) {
-    std::error_code ec;
     for (const char* ext : exts) {
-      fs::path candidate = root_ / (path + ext);
-      if (fs::is_regular_file(candidate, ec)) {
+      fs::path candidate = assetLocator(root_, path + ext);
+      if (assetFileExists(candidate)) {
         found = candidate;
         break;
       }
@@ -66,27 +75,36 @@ fs::path Resources::locateAssets(const fs::path& executable) {
 }
 
 double wavSeconds(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
+  std::string error;
+  SDL_RWops* in = openAssetFile(file, error);
+  if (!in) return 0;
+  auto read = [&](void* into, std::size_t n) { return SDL_RWread(in, into, 1, n) == n; };
+  double seconds = 0;
   char riff[12];
-  if (!in.read(riff, 12) || std::string(riff, 4) != "RIFF" || std::string(riff + 8, 4) != "WAVE") return 0;
-  std::uint32_t byteRate = 0;
-  while (in) {
+  if (read(riff, 12) && std::string(riff, 4) == "RIFF" && std::string(riff + 8, 4) == "WAVE") {
+    std::uint32_t byteRate = 0;
     char id[4];
-    std::uint32_t size = 0;
-    if (!in.read(id, 4) || !in.read(reinterpret_cast<char*>(&size), 4)) break;
-    std::string tag(id, 4);
-    if (tag == "fmt ") {
-      char fmt[16];
-      if (size < 16 || !in.read(fmt, 16)) return 0;
-      byteRate = *reinterpret_cast<std::uint32_t*>(fmt + 8);
-      in.seekg(size - 16 + (size & 1), std::ios::cur);
-    } else if (tag == "data") {
-      return byteRate ? double(size) / byteRate : 0;
-    } else {
-      in.seekg(size + (size & 1), std::ios::cur);
+    unsigned char size4[4];
+    while (read(id, 4) && read(size4, 4)) {
+      std::uint32_t size = std::uint32_t(size4[0]) | std::uint32_t(size4[1]) << 8 | std::uint32_t(size4[2]) << 16 |
+                           std::uint32_t(size4[3]) << 24;
+      std::string tag(id, 4);
+      if (tag == "fmt ") {
+        unsigned char fmt[16];
+        if (size < 16 || !read(fmt, 16)) break;
+        byteRate = std::uint32_t(fmt[8]) | std::uint32_t(fmt[9]) << 8 | std::uint32_t(fmt[10]) << 16 |
+                   std::uint32_t(fmt[11]) << 24;
+        SDL_RWseek(in, Sint64(size) - 16 + (size & 1), RW_SEEK_CUR);
+      } else if (tag == "data") {
+        seconds = byteRate ? double(size) / byteRate : 0;
+        break;
+      } else {
+        SDL_RWseek(in, Sint64(size) + (size & 1), RW_SEEK_CUR);
+      }
     }
   }
-  return 0;
+  SDL_RWclose(in);
+  return seconds;
 }
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #pragma once
-// Resources by extensionless path under the assets folder.
+// Resources by extensionless path under the assets root: a folder, or a packed assets file
+// (AssetPack) as a phone build reads its assets out of one package.
 //
 // "Image/hero/hero_3" finds assets/Image/hero/hero_3.png; audio clips are .wav (or .ogg),
 // video clips .mp4 (or .mkv/.webm). A resource that is missing gives an empty handle and one
 // log line naming the path and the folder searched; callers keep the empty handle in place
-// (a list of pictures never shifts). Handles are small values that compare by path.
+// (a list of pictures never shifts). Handles are small values that compare by path. A
+// handle's `file` is a locator (AssetFiles.h): read it only through openAssetFile.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -16,7 +18,7 @@ class Log;
 
 struct Picture {
   std::string path;             // resource path; empty for an empty entry
-  std::filesystem::path file;   // the file found
+  std::filesystem::path file;   // the file found (a locator, see AssetFiles.h)
   bool empty() const { return file.empty(); }
   friend bool operator==(const Picture& a, const Picture& b) { return a.path == b.path && a.file == b.file; }
 };
@@ -36,8 +38,12 @@ struct VideoClipRef {
 
 class Resources {
  public:
-  Resources(Log& log, std::filesystem::path assetsDir) : log_(log), root_(std::move(assetsDir)) {}
+  // `assetsRoot` is a folder or a packed assets file; a pack that cannot be read is logged
+  // here, once, and every resource under it is then missing.
+  Resources(Log& log, std::filesystem::path assetsRoot);
   const std::filesystem::path& root() const { return root_; }
+  // The locator of a file under the root by its full name ("Image/ui/icon.png").
+  std::filesystem::path fileOf(const std::string& name) const;
 
   Picture picture(const std::string& path);
   AudioClip audio(const std::string& path);
@@ -59,7 +65,7 @@ class Resources {
   std::map<std::string, std::optional<std::filesystem::path>> cache_;
 };
 
-// Length in seconds of a PCM WAV file; 0 when it cannot be read.
+// Length in seconds of a PCM WAV file (a locator); 0 when it cannot be read.
 double wavSeconds(const std::filesystem::path& file);
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/layout/SceneFile.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 
+#include "engine/core/AssetFiles.h"
 #include "engine/core/Engine.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/VideoPlayer.h"
@@ -329,14 +329,13 @@ std::shared_ptr<const Json> parseSceneText(const std::string& text, const std::s
 }
 
 std::shared_ptr<const Json> readSceneFile(const std::filesystem::path& file, std::vector<std::string>& errors) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    errors.push_back(file.string() + ": cannot read the scene file");
+  std::string why;
+  std::optional<std::string> text = readAssetFile(file, why);
+  if (!text) {
+    errors.push_back(file.string() + ": cannot read the scene file (" + why + ")");
     return nullptr;
   }
-  std::stringstream buf;
-  buf << in.rdbuf();
-  return parseSceneText(buf.str(), file.string(), errors);
+  return parseSceneText(*text, file.string(), errors);
 }
 
 void registerSceneFiles(Engine& engine, const std::filesystem::path& dir, const std::vector<std::string>& names) {

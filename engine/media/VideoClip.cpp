@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include "engine/core/AssetFiles.h"
 #include "engine/core/Log.h"
 #include "engine/media/VideoSource.h"
 
@@ -11,8 +12,7 @@ namespace engine {
 
 std::shared_ptr<VideoClip> VideoClip::open(const std::filesystem::path& file, Log& log) {
   const std::string name = "\"" + file.string() + "\"";
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
+  if (!assetFileExists(file)) {
     log.error("VideoClip: cannot open " + name + ": it is missing or not a file; check the path and that the clip was installed");
     return nullptr;
   }

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include "engine/core/AssetFiles.h"
+
 #include <atomic>
 #include <mutex>
 #include <system_error>
@@ -96,7 +98,9 @@ std::unique_ptr<VideoSource> VideoSource::open(const std::filesystem::path& file
                                                int codecThreads) {
   VideoModuleOpenFn* openFn = VideoLibrary::openFunction(error);
   if (!openFn) return nullptr;
-  return std::unique_ptr<VideoSource>(openFn(file.c_str(), &error, codecThreads));
+  SDL_RWops* input = openAssetFile(file, error);
+  if (!input) return nullptr;
+  return std::unique_ptr<VideoSource>(openFn(file.c_str(), input, &error, codecThreads));
 }
 
 }  // namespace engine

@@ -7,13 +7,16 @@
 //
 // Used by VideoClip to read a clip's facts and by VideoDecoder on its worker thread. One
 // owner, one thread at a time; nothing here logs, failures come back as text that names
-// the fault.
+// the fault. The file is a locator (engine/core/AssetFiles.h): the engine opens it through
+// openAssetFile and the module reads that SDL_RWops, never the file by its name.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/media/VideoFrame.h"
+
+struct SDL_RWops;
 
 namespace engine {
 
@@ -52,11 +55,13 @@ class VideoSource {
 
 // The entry points of the video module, looked up by these names. A module whose
 // th_video_abi() differs from kVideoModuleAbi is refused (a stale build of the module).
-inline constexpr int kVideoModuleAbi = 1;
+inline constexpr int kVideoModuleAbi = 2;
 extern "C" {
 using VideoModuleAbiFn = int();
-// Returns null with *error set on failure; the caller owns the result.
-using VideoModuleOpenFn = VideoSource*(const char* file, std::string* error, int codecThreads);
+// Reads the video from `input`, which it owns from the call on (closed with the source, or
+// before a failure returns); `file` only names it. Returns null with *error set on
+// failure; the caller owns the result.
+using VideoModuleOpenFn = VideoSource*(const char* file, SDL_RWops* input, std::string* error, int codecThreads);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/core/AssetFiles.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/FontLibrary.h"
 #include "engine/platform/InitialWindowSize.h"
@@ -52,7 +53,7 @@ bool DesktopWindow::displayAvailable(std::string& why) {
   // A driver chosen by name (offscreen, kmsdrm, ...) needs no X or Wayland: SDL decides.
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   if (driver && *driver) return true;
-#if defined(__linux__)
+#if defined(__linux__) && !defined(__ANDROID__)
   const char* x = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   if ((!x || !*x) && (!wayland || !*wayland)) {
@@ -67,7 +68,9 @@ bool DesktopWindow::open(std::string& error) {
   if (!displayAvailable(error)) return false;
   // Fonts are found and the screen's pictures decoded while SDL connects to the display
   // and sets up drawing.
-  Painter::Prepared prepared{std::make_unique<FontLibrary>(engine_.log()), std::make_unique<PicturePrefetch>()};
+  Painter::Prepared prepared{
+      std::make_unique<FontLibrary>(engine_.log(), engine_.resources().fileOf(FontLibrary::kAssetFolder)),
+      std::make_unique<PicturePrefetch>()};
   std::vector<std::string> pictures;
   for (auto& c : SceneCollector::collect(engine_).commands)
     if (auto* p = std::get_if<PictureCommand>(&c)) pictures.push_back(p->file);
@@ -187,9 +190,11 @@ void DesktopWindow::present(const DisplayList& list, bool whole) {
 
 void DesktopWindow::loadIcon() {
   if (options_.icon.empty()) return;
-  SDL_Surface* icon = IMG_Load(options_.icon.string().c_str());
+  std::string error;
+  SDL_RWops* rw = openAssetFile(options_.icon, error);
+  SDL_Surface* icon = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!icon) {
-    engine_.log().warn("window: no icon from " + options_.icon.string() + ": " + IMG_GetError());
+    engine_.log().warn("window: no icon from " + options_.icon.string() + ": " + (rw ? IMG_GetError() : error));
     return;
   }
   SDL_SetWindowIcon(window_, icon);

@@ -1,11 +1,13 @@
 #include "engine/platform/FontLibrary.h"
 
 #include <SDL_ttf.h>
+#ifndef __ANDROID__
 #include <fontconfig/fontconfig.h>
+#endif
 
-#include <fstream>
-#include <iterator>
+#include <optional>
 
+#include "engine/core/AssetFiles.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -14,11 +16,13 @@ namespace {
 constexpr const char* kFamily = "DejaVu Sans";
 }
 
-FontLibrary::FontLibrary(Log& log) : log_(log) {
+FontLibrary::FontLibrary(Log& log, std::filesystem::path assetFonts) : log_(log) {
   ttfReady_ = TTF_Init() == 0;
   if (!ttfReady_) log_.error(std::string("fonts: SDL2_ttf did not start: ") + TTF_GetError());
   // Both faces on one worker: fontconfig sets itself up once, for the first lookup.
-  auto both = std::async(std::launch::async, [] { return std::make_pair(load(false), load(true)); }).share();
+  auto both = std::async(std::launch::async, [assetFonts] {
+                return std::make_pair(load(assetFonts, false), load(assetFonts, true));
+              }).share();
   pending_[0] = std::async(std::launch::deferred, [both] { return both.get().first; });
   pending_[1] = std::async(std::launch::deferred, [both] { return both.get().second; });
 }
@@ -31,6 +35,12 @@ FontLibrary::~FontLibrary() {
 }
 
 std::filesystem::path FontLibrary::locate(bool bold, std::string& error) {
+#ifdef __ANDROID__
+  (void)bold;
+  error = std::string("a phone has no fontconfig: pack the \"") + kFamily + "\" files into the assets' " +
+          kAssetFolder + " folder";
+  return {};
+#else
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kFamily));
   FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -53,14 +63,20 @@ std::filesystem::path FontLibrary::locate(bool bold, std::string& error) {
   if (found.empty())
     error = std::string("fontconfig knows no \"") + kFamily + "\" font (install the package fonts-dejavu-core)";
   return found;
+#endif
 }
 
-FontLibrary::Face FontLibrary::load(bool bold) {
+FontLibrary::Face FontLibrary::load(const std::filesystem::path& assetFonts, bool bold) {
   Face f;
-  f.file = locate(bold, f.error);
+  if (!assetFonts.empty()) {
+    auto own = assetFonts / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+    if (assetFileExists(own)) f.file = own;
+  }
+  if (f.file.empty()) f.file = locate(bold, f.error);
   if (f.file.empty()) return f;
-  std::ifstream in(f.file, std::ios::binary);
-  f.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string why;
+  std::optional<std::string> bytes = readAssetFile(f.file, why);
+  if (bytes) f.bytes.assign(bytes->begin(), bytes->end());
   if (f.bytes.empty()) f.error = "cannot read " + f.file.string() + " (reinstall fonts-dejavu-core)";
   return f;
 }

@@ -1,6 +1,11 @@
 #pragma once
-// The game's font, DejaVu Sans (regular and bold), found through fontconfig and opened
-// with SDL2_ttf at each pixel size asked for. Sizes are kept open for the library's life.
+// The game's font, DejaVu Sans (regular and bold), opened with SDL2_ttf at each pixel size
+// asked for. Sizes are kept open for the library's life.
+//
+// The files are the game's own when its assets carry them (`Font/DejaVuSans.ttf` and
+// `Font/DejaVuSans-Bold.ttf` under the assets root, as a phone's package must, having no
+// fontconfig), else those fontconfig finds (the desktop, with fonts-dejavu-core). Either
+// way they are read through the asset file interface (AssetFiles.h).
 //
 // Finding and reading the two font files starts on a worker thread when the library is
 // made (fontconfig's set-up takes a while), so a library made early is ready by the first
@@ -26,7 +31,11 @@ class Log;
 
 class FontLibrary {
  public:
-  explicit FontLibrary(Log& log);
+  static constexpr const char* kAssetFolder = "Font";
+
+  // `assetFonts`: the locator of the assets' font folder (Resources::fileOf(kAssetFolder));
+  // empty: fontconfig only.
+  explicit FontLibrary(Log& log, std::filesystem::path assetFonts = {});
   ~FontLibrary();
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
@@ -44,7 +53,7 @@ class FontLibrary {
     std::vector<unsigned char> bytes;  // empty: not found or unreadable
     std::string error;
   };
-  static Face load(bool bold);
+  static Face load(const std::filesystem::path& assetFonts, bool bold);
   const Face& face(bool bold);
 
   Log& log_;

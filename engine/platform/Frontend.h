@@ -18,7 +18,7 @@ struct WindowOptions {
   // SDL's GL renderer, or its software renderer where GL would run on the CPU (see
   // RendererChoice.h). The log says which was taken and why, in a line starting "renderer:".
   RendererKind renderer = RendererKind::Auto;
-  std::filesystem::path icon;      // PNG; empty: none. A missing or broken file is logged.
+  std::filesystem::path icon;      // PNG (a locator, AssetFiles.h); empty: none. A missing or broken file is logged.
   // Leave the loop right after the first frame was presented (start-up measurements); the
   // wall-clock time of that present is printed on standard output first, as
   // "first frame presented at <nanoseconds since the Unix epoch>".

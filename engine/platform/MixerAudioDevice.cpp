@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/AssetFiles.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -63,8 +64,7 @@ const MixerAudioDevice::Slot* MixerAudioDevice::at(Channel ch) const {
 }
 
 MixerAudioDevice::Load* MixerAudioDevice::startLoad(const AudioClip& clip) {
-  std::error_code ec;
-  if (clip.file.empty() || !std::filesystem::is_regular_file(clip.file, ec)) return nullptr;
+  if (clip.file.empty() || !assetFileExists(clip.file)) return nullptr;
   std::string file = clip.file.string();
   auto it = loads_.find(file);
   if (it == loads_.end()) {
@@ -72,8 +72,10 @@ MixerAudioDevice::Load* MixerAudioDevice::startLoad(const AudioClip& clip) {
     // error text per thread: safe on a worker.
     auto result = std::async(std::launch::async, [file] {
       Loaded l;
-      l.chunk = Mix_LoadWAV(file.c_str());
-      if (!l.chunk) l.error = file + ": " + Mix_GetError();
+      std::string why;
+      SDL_RWops* rw = openAssetFile(file, why);
+      l.chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+      if (!l.chunk) l.error = rw ? file + ": " + Mix_GetError() : why;
       return l;
     });
     it = loads_.emplace(file, Load{result.share(), false}).first;

@@ -5,12 +5,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/CanvasView.h"
+#include "engine/platform/FontLibrary.h"
 #include "engine/platform/Painter.h"
 #include "engine/platform/SceneCollector.h"
 
 namespace engine {
 
-std::unique_ptr<OffscreenCanvas> OffscreenCanvas::create(Log& log, std::string& error, int width, int height) {
+std::unique_ptr<OffscreenCanvas> OffscreenCanvas::create(Log& log, std::string& error, int width, int height,
+                                                         const std::filesystem::path& fonts) {
   // Software only: without this hint SDL may load the GL stack even for a memory surface.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   std::unique_ptr<OffscreenCanvas> c(new OffscreenCanvas());
@@ -25,7 +27,8 @@ std::unique_ptr<OffscreenCanvas> OffscreenCanvas::create(Log& log, std::string& 
     error = std::string("cannot make the software renderer: ") + SDL_GetError();
     return nullptr;
   }
-  c->painter_ = std::make_unique<Painter>(c->renderer_, log, c->surface_);
+  c->painter_ = std::make_unique<Painter>(c->renderer_, log, c->surface_,
+                                          Painter::Prepared{std::make_unique<FontLibrary>(log, fonts), nullptr});
   return c;
 }
 
@@ -67,7 +70,8 @@ bool OffscreenCanvas::savePng(const std::filesystem::path& file, std::string& er
 }
 
 bool renderScreenshot(Engine& engine, const std::filesystem::path& file, std::string& error) {
-  auto canvas = OffscreenCanvas::create(engine.log(), error);
+  auto canvas = OffscreenCanvas::create(engine.log(), error, int(kCanvasWidth), int(kCanvasHeight),
+                                        engine.resources().fileOf(FontLibrary::kAssetFolder));
   if (!canvas) return false;
   canvas->render(engine);
   return canvas->savePng(file, error);

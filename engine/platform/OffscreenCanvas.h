@@ -24,9 +24,11 @@ class Painter;
 
 class OffscreenCanvas {
  public:
-  // Null with `error` set when the surface or the renderer cannot be made.
+  // Null with `error` set when the surface or the renderer cannot be made. `fonts` is the
+  // folder (a locator) that may hold the game's own font files (FontLibrary).
   static std::unique_ptr<OffscreenCanvas> create(Log& log, std::string& error, int width = int(kCanvasWidth),
-                                                 int height = int(kCanvasHeight));
+                                                 int height = int(kCanvasHeight),
+                                                 const std::filesystem::path& fonts = {});
   ~OffscreenCanvas();
   OffscreenCanvas(const OffscreenCanvas&) = delete;
   OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;

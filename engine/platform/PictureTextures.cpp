@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/core/AssetFiles.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -108,9 +109,15 @@ const PictureTextures::Entry* PictureTextures::get(const std::string& file) {
   if (auto it = entries_.find(file); it != entries_.end()) return it->second.texture ? &it->second : nullptr;
   Entry& e = entries_[file];
   SDL_Surface* surface = prefetch_ ? prefetch_->take(file) : nullptr;
-  if (!surface) surface = IMG_Load(file.c_str());
+  std::string error;
   if (!surface) {
-    log_.error("pictures: cannot load " + file + ": " + IMG_GetError() + " (drawn as a plain rectangle)");
+    if (SDL_RWops* rw = openAssetFile(file, error)) {
+      surface = IMG_Load_RW(rw, 1);
+      if (!surface) error = IMG_GetError();
+    }
+  }
+  if (!surface) {
+    log_.error("pictures: cannot load " + file + ": " + error + " (drawn as a plain rectangle)");
     return nullptr;
   }
   e.opaque = allOpaque(surface);

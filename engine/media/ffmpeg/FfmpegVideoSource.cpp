@@ -10,12 +10,18 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <SDL_rwops.h>
+
+#include <cerrno>
+#include <cstdio>
+
 namespace engine {
 namespace {
 
 class FfmpegVideoSource final : public VideoSource {
  public:
-  static std::unique_ptr<FfmpegVideoSource> open(const std::string& file, std::string& error, int codecThreads);
+  static std::unique_ptr<FfmpegVideoSource> open(const std::string& file, SDL_RWops* input, std::string& error,
+                                                  int codecThreads);
   ~FfmpegVideoSource() override;
 
   Status next(std::string& error) override;
@@ -30,6 +36,8 @@ class FfmpegVideoSource final : public VideoSource {
  private:
   bool readPacket(std::string& error);
 
+  SDL_RWops* input_ = nullptr;
+  AVIOContext* io_ = nullptr;
   AVFormatContext* format_ = nullptr;
   AVCodecContext* codec_ = nullptr;
   AVFrame* frame_ = nullptr;
@@ -43,8 +51,36 @@ class FfmpegVideoSource final : public VideoSource {
   bool holding_ = false;  // frame_ holds the picture of the last Frame
 };
 
-// Every read of a video file starts here: the container opened on the file's bytes.
-int openInput(AVFormatContext** format, const std::string& file) {
+// FFmpeg reads the clip through the engine's asset file interface: an SDL_RWops.
+constexpr int kIoBuffer = 64 * 1024;
+
+int readInput(void* opaque, std::uint8_t* into, int size) {
+  std::size_t got = SDL_RWread(static_cast<SDL_RWops*>(opaque), into, 1, std::size_t(size));
+  return got == 0 ? AVERROR_EOF : int(got);
+}
+
+std::int64_t seekInput(void* opaque, std::int64_t offset, int whence) {
+  auto* rw = static_cast<SDL_RWops*>(opaque);
+  if (whence & AVSEEK_SIZE) return SDL_RWsize(rw);
+  whence &= ~AVSEEK_FORCE;
+  int from = whence == SEEK_SET ? RW_SEEK_SET : whence == SEEK_CUR ? RW_SEEK_CUR : RW_SEEK_END;
+  Sint64 at = SDL_RWseek(rw, offset, from);
+  return at < 0 ? AVERROR(EIO) : at;
+}
+
+// Every read of a video file starts here: the container opened on the bytes of `input`
+// through a custom AVIOContext; `io` keeps that context for the source to free. `file`
+// only helps FFmpeg guess the container.
+int openInput(AVFormatContext** format, AVIOContext** io, SDL_RWops* input, const std::string& file) {
+  auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBuffer));
+  *io = buffer ? avio_alloc_context(buffer, kIoBuffer, 0, input, readInput, nullptr, seekInput) : nullptr;
+  *format = *io ? avformat_alloc_context() : nullptr;
+  if (!*format) {
+    if (!*io) av_free(buffer);
+    return AVERROR(ENOMEM);
+  }
+  (*format)->pb = *io;
+  (*format)->flags |= AVFMT_FLAG_CUSTOM_IO;
   return avformat_open_input(format, file.c_str(), nullptr, nullptr);
 }
 
@@ -54,10 +90,11 @@ std::string avError(int code) {
   return text;
 }
 
-std::unique_ptr<FfmpegVideoSource> FfmpegVideoSource::open(const std::string& file, std::string& error,
-                                                           int codecThreads) {
+std::unique_ptr<FfmpegVideoSource> FfmpegVideoSource::open(const std::string& file, SDL_RWops* input,
+                                                           std::string& error, int codecThreads) {
   auto src = std::make_unique<FfmpegVideoSource>();
-  int rc = openInput(&src->format_, file);
+  src->input_ = input;
+  int rc = openInput(&src->format_, &src->io_, input, file);
   if (rc < 0) {
     error = avError(rc);
     return nullptr;
@@ -104,6 +141,11 @@ FfmpegVideoSource::~FfmpegVideoSource() {
   av_frame_free(&frame_);
   avcodec_free_context(&codec_);
   avformat_close_input(&format_);
+  if (io_) {
+    av_freep(&io_->buffer);
+    avio_context_free(&io_);
+  }
+  if (input_) SDL_RWclose(input_);
 }
 
 bool FfmpegVideoSource::readPacket(std::string& error) {
@@ -194,7 +236,8 @@ std::int64_t FfmpegVideoSource::countPackets() {
 
 extern "C" __attribute__((visibility("default"))) int th_video_abi() { return engine::kVideoModuleAbi; }
 
-extern "C" __attribute__((visibility("default"))) engine::VideoSource* th_video_open(const char* file, std::string* error,
+extern "C" __attribute__((visibility("default"))) engine::VideoSource* th_video_open(const char* file, SDL_RWops* input,
+                                                                                   std::string* error,
                                                                                    int codecThreads) {
-  return engine::FfmpegVideoSource::open(file, *error, codecThreads).release();
+  return engine::FfmpegVideoSource::open(file, input, *error, codecThreads).release();
 }
