@@ -5,7 +5,7 @@ ASAN      ?= build-asan
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_GEN := -G Ninja
 
-.PHONY: run test deps build build-asan test-asan bench clean
+.PHONY: run test deps build build-asan test-asan bench install package clean
 
 deps:
 	@scripts/install-deps.sh
@@ -41,6 +41,18 @@ test-asan: build-asan
 
 bench: build
 	bench/run-all.sh $(BUILD)
+
+# `make install PREFIX=/usr DESTDIR=/tmp/stage` installs the game from $(BUILD), stripped.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
+# The Debian package, $(BUILD)/twelve-heroes_<version>_<arch>.deb, and the validators.
+package: build
+	cd $(BUILD) && cpack
+	lintian --fail-on error,warning $(BUILD)/twelve-heroes_*.deb
+	desktop-file-validate packaging/org.twelveheroes.twelveheroes.desktop
+	appstreamcli validate --no-net $(BUILD)/packaging/org.twelveheroes.twelveheroes.metainfo.xml
 
 clean:
 	rm -rf $(BUILD) $(ASAN)

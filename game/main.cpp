@@ -149,10 +149,17 @@ int main(int argc, char** argv) {
   }
 
   engine::EngineConfig config;
-  config.assets = engine::Resources::locateAssets(argv[0]);
+  config.assets = engine::Resources::locateAssets(engine::Resources::runningExecutable(argv[0]));
+  if (config.assets.empty()) {
+    std::fprintf(stderr,
+                 "twelve-heroes: cannot find the game's assets beside the program (share/twelve-heroes/assets "
+                 "or assets); set TWELVE_HEROES_ASSETS to the assets folder\n");
+    return 2;
+  }
   config.seed = app.count("--seed") ? opt.seed : std::uint64_t(std::random_device{}());
   engine::Engine eng(config);
   eng.log().setFile(dataDir / "twelve-heroes.log");
+  eng.log().info("assets: " + config.assets.string());
   eng.setPrefs(engine::openSqliteStore(engine::prefsFile(dataDir), eng.log()));
   if (opt.date) eng.calendar().setFixed(opt.date);
   if (!opt.network.empty()) eng.network().force(*engine::parseReachability(opt.network));

@@ -13,6 +13,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool hyperfine
   default-jdk-headless
+  lintian desktop-file-utils appstream zip fontconfig
 )
 
 missing=()

@@ -21,7 +21,7 @@ Engine* Engine::current() { return gCurrent; }
 
 Engine::Engine(EngineConfig config) : scheduler_(log_) {
   log_.setEcho(config.echoLog);
-  resources_ = std::make_unique<Resources>(log_, config.assets.empty() ? Resources::locateAssets("") : config.assets);
+  resources_ = std::make_unique<Resources>(log_, config.assets.empty() ? Resources::sourceAssets() : config.assets);
   random_.seed(config.seed);
   prefs_ = makeMemoryStore();
   audio_ = std::make_unique<HeadlessAudioDevice>();

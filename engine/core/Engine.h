@@ -50,7 +50,7 @@ enum class LoadMode { Single, Additive };
 using SceneBuilder = std::function<bool(Scene&)>;
 
 struct EngineConfig {
-  std::filesystem::path assets;  // empty: Resources::locateAssets
+  std::filesystem::path assets;  // empty: Resources::sourceAssets (tests and tools)
   std::uint64_t seed = 1;
   bool echoLog = true;
 };

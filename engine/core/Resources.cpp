@@ -62,11 +62,25 @@ fs::path Resources::locateAssets(const fs::path& executable) {
   if (const char* env = std::getenv("TWELVE_HEROES_ASSETS"); env && *env) return env;
   std::error_code ec;
   fs::path dir = fs::weakly_canonical(executable, ec).parent_path();
+  if (dir.empty()) return {};
+  auto holdsAssets = [&](const fs::path& d) { return fs::is_directory(d / "Image", ec); };
+  if (fs::path installed = dir.parent_path() / "share" / "twelve-heroes" / "assets"; holdsAssets(installed))
+    return installed;
   for (int up = 0; up < 3 && !dir.empty(); ++up) {
-    if (fs::is_directory(dir / "assets" / "Image", ec)) return dir / "assets";
-    if (fs::is_directory(dir / "share" / "twelve-heroes" / "assets", ec)) return dir / "share" / "twelve-heroes" / "assets";
+    if (holdsAssets(dir / "assets")) return dir / "assets";
     dir = dir.parent_path();
   }
+  return {};
+}
+
+fs::path Resources::runningExecutable(const fs::path& fallback) {
+  std::error_code ec;
+  fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec || self.empty() ? fallback : self;
+}
+
+fs::path Resources::sourceAssets() {
+  if (const char* env = std::getenv("TWELVE_HEROES_ASSETS"); env && *env) return env;
 #ifdef TH_SOURCE_DIR
   return fs::path(TH_SOURCE_DIR) / "assets";
 #else

@@ -52,9 +52,17 @@ class Resources {
   // Tests: pretend an audio clip of this length exists at `path` (no file needed).
   void setAudioLength(const std::string& path, double seconds) { audioOverride_[path] = seconds; }
 
-  // The folder with the project's assets: $TWELVE_HEROES_ASSETS, else "assets" next to the
-  // executable or one or two folders above it, else the source tree's assets folder.
+  // The game's assets root, found from the program's own location and never through the
+  // source tree: $TWELVE_HEROES_ASSETS (a folder or a pack) when set; else, from the folder of
+  // `executable`, ../share/twelve-heroes/assets (installed), then "assets" in that folder or
+  // one or two folders above it (a build folder inside the source tree). Empty when none of
+  // them holds the assets.
   static std::filesystem::path locateAssets(const std::filesystem::path& executable);
+  // The file of the running program (/proc/self/exe), or `fallback` when it cannot be read.
+  static std::filesystem::path runningExecutable(const std::filesystem::path& fallback);
+  // The default of engines that tests and tools build: $TWELVE_HEROES_ASSETS when set, else
+  // the source tree's assets folder.
+  static std::filesystem::path sourceAssets();
 
  private:
   std::optional<std::filesystem::path> find(const std::string& path, std::initializer_list<const char*> exts,

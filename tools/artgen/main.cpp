@@ -4,6 +4,8 @@
 //   th_artgen --only TEXT OUTDIR draw only pictures whose path contains TEXT
 //   th_artgen --check DIR        verify DIR holds every picture at its size, and no
 //                                picture under DIR/Image that the catalogue does not make
+//   th_artgen --icons DIR        draw the desktop icon in the hicolor theme's sizes into
+//                                DIR/hicolor/NxN/apps/twelve-heroes.png (normally packaging/icons)
 //
 // Exit status: 0 on success, 1 when a picture could not be written or a check failed,
 // 2 on a usage error. Every failure names the file and the fault on stderr. Drawing is
@@ -12,6 +14,7 @@
 #include "Canvas.h"
 #include "Catalogue.h"
 #include "Check.h"
+#include "UiArt.h"
 
 #include <cstdio>
 #include <string>
@@ -22,7 +25,8 @@ namespace {
 int usage(const char* why) {
     std::fprintf(stderr,
                  "th_artgen: %s\n"
-                 "usage: th_artgen OUTDIR | th_artgen --only TEXT OUTDIR | th_artgen --check DIR\n",
+                 "usage: th_artgen OUTDIR | th_artgen --only TEXT OUTDIR | th_artgen --check DIR |"
+                 " th_artgen --icons DIR\n",
                  why);
     return 2;
 }
@@ -52,6 +56,24 @@ int drawAll(const std::filesystem::path& outDir, std::string_view only) {
     return 0;
 }
 
+// The window icon's vector art scaled to each size, rather than the 256 px picture
+// shrunk: small sizes stay sharp.
+int drawIcons(const std::filesystem::path& outDir) {
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        art::Canvas canvas(size, size, false);
+        cairo_scale(canvas.context(), size / 256.0, size / 256.0);
+        art::drawWindowIcon(canvas.context());
+        std::string dim = std::to_string(size) + "x" + std::to_string(size);
+        std::string err = canvas.writePng(outDir / "hicolor" / dim / "apps" / "twelve-heroes.png");
+        if (!err.empty()) {
+            std::fprintf(stderr, "th_artgen: %s\n", err.c_str());
+            return 1;
+        }
+    }
+    std::printf("th_artgen: wrote the icons into %s\n", outDir.string().c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,5 +81,6 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::string_view(argv[1]) == "--only") return drawAll(argv[3], argv[2]);
     if (argc == 3 && std::string_view(argv[1]) == "--check")
         return art::checkPictures(argv[2]) ? 0 : 1;
+    if (argc == 3 && std::string_view(argv[1]) == "--icons") return drawIcons(argv[2]);
     return usage(argc < 2 ? "no output folder given" : "unrecognised arguments");
 }
