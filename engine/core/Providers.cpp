@@ -50,7 +50,10 @@ bool Calendar::setFixed(std::int32_t n) {
   return true;
 }
 
-Reachability Network::state() const { return forced_ ? *forced_ : readSystem(); }
+Reachability Network::state() const {
+  if (forced_) return *forced_;
+  return reader_ ? reader_() : readSystem();
+}
 
 namespace {
 std::string readFirstLine(const std::filesystem::path& p) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ctime>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -52,15 +53,21 @@ enum class Reachability { NotReachable, CarrierData, LocalAreaNetwork };
 // (the state of the network interfaces), or forced (tests, `--network`).
 class Network {
  public:
+  // The forced state when one is set; else the system reader's answer (readSystem unless
+  // another reader is set). Called on the game thread, as often as the game checks.
   Reachability state() const;
   void force(Reachability r) { forced_ = r; }
   void clearForce() { forced_.reset(); }
+  // Replaces readSystem as the way the system's state is read (a phone asks its platform,
+  // android/jni/JniReachability.h); an empty reader restores readSystem.
+  void setSystemReader(std::function<Reachability()> reader) { reader_ = std::move(reader); }
   // Reads the system: an interface that is up and not loopback; wireless, ethernet, bridge
   // and similar count as local area network, wwan/ppp/cellular as carrier data.
   static Reachability readSystem();
 
  private:
   std::optional<Reachability> forced_;
+  std::function<Reachability()> reader_;
 };
 
 // "none", "lan", "carrier" -> state; nullopt for anything else.
