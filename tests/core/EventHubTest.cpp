@@ -1,5 +1,6 @@
 // The named-event hub and the button component.
 #include "CoreWorld.h"
+#include "game/core/ButtonRouter.h"
 
 using core_test::CoreWorld;
 using game::EEEvent;
@@ -100,6 +101,50 @@ TEST(EventHub, TheHubIsForgottenWhenItsScreenGoesAndTheNextScreenFindsItsOwn) {
   EXPECT_NE(EEEvent::instance(), nullptr);
   w.tap("MainBtn");
   EXPECT_EQ(w.main->got.size(), 1u);
+}
+
+// The router every screen's handler uses: the first entry with the name runs, with the
+// pressed object or without an argument; an unknown name runs nothing.
+struct RoutedScreen {
+  std::vector<std::string> ran;
+  void withObject(engine::Object* o) { ran.push_back("withObject:" + (o ? o->name() : std::string("-"))); }
+  void plain() { ran.push_back("plain"); }
+  void shadowed() { ran.push_back("shadowed"); }
+  static const game::ButtonRoute<RoutedScreen> kRoutes[];
+};
+const game::ButtonRoute<RoutedScreen> RoutedScreen::kRoutes[] = {
+    {"OpenBtn", &RoutedScreen::withObject},
+    {"CloseBtn", &RoutedScreen::plain, 4u},
+    {"CloseBtn", &RoutedScreen::shadowed},
+};
+
+TEST(ButtonRouter, RunsTheFirstEntryWithTheNameAndNothingForOthers) {
+  CoreWorld w;
+  w.open();
+  engine::Object* button = w.h.find("Canvas/MainBtn");
+  ASSERT_NE(button, nullptr);
+  RoutedScreen s;
+  struct Case {
+    const char* name;
+    engine::Object* obj;
+    bool routed;
+    std::vector<std::string> ran;
+  } cases[] = {
+      {"OpenBtn", button, true, {"withObject:MainBtn"}},
+      {"OpenBtn", nullptr, true, {"withObject:-"}},
+      {"CloseBtn", button, true, {"plain"}},
+      {"openbtn", button, false, {}},
+      {"", nullptr, false, {}},
+  };
+  for (const auto& c : cases) {
+    s.ran.clear();
+    EXPECT_EQ(game::routeButton(s, RoutedScreen::kRoutes, c.obj, c.name), c.routed) << c.name;
+    EXPECT_EQ(s.ran, c.ran) << c.name;
+  }
+  const auto* close = game::findRoute(RoutedScreen::kRoutes, "CloseBtn");
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(close->marks, 4u);
+  EXPECT_EQ(game::findRoute(RoutedScreen::kRoutes, "Nope"), nullptr);
 }
 
 }  // namespace

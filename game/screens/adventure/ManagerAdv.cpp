@@ -18,6 +18,11 @@ namespace {
 constexpr engine::Color kWonTint{0, 1, 0, 1};
 }  // namespace
 
+const ButtonRoute<ManagerAdv> ManagerAdv::kRoutes[] = {
+    {advbtn::kLevelBtn, &ManagerAdv::chooseLevel},
+    {advbtn::kChallengeBtn, &ManagerAdv::challenge},
+};
+
 void ManagerAdv::describe(engine::Fields<ManagerAdv>& f) {
   f.ref("LevelPing", &ManagerAdv::LevelPing);
   f.refs("LevelIcons", &ManagerAdv::LevelIcons);
@@ -67,8 +72,7 @@ void ManagerAdv::SetPingPos(int Index) {
 }
 
 void ManagerAdv::AdvSceneBtn(engine::Object* buttonObj, const std::string& buttonName) {
-  if (buttonName == advbtn::kLevelBtn) chooseLevel(buttonObj);
-  else if (buttonName == advbtn::kChallengeBtn) challenge();
+  routeButton(*this, kRoutes, buttonObj, buttonName);
 }
 
 void ManagerAdv::chooseLevel(engine::Object* buttonObj) {

@@ -24,6 +24,7 @@
 
 #include "engine/layout/Fields.h"
 #include "engine/scene/Component.h"
+#include "game/core/ButtonRouter.h"
 
 namespace game {
 
@@ -56,6 +57,8 @@ class ManagerAdv : public engine::Component {
   engine::Object* icon(int level) const;
   void chooseLevel(engine::Object* buttonObj);
   void challenge();
+
+  static const ButtonRoute<ManagerAdv> kRoutes[];
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/screens/bag/BoxsContent.h"
 
 #include "engine/ui/Widgets.h"
+#include "game/core/Show.h"
 
 namespace game {
 
@@ -14,8 +15,8 @@ void BoxsContent::describe(engine::Fields<BoxsContent>& f) {
 
 void BoxsContent::initBox(bool TF) {
   if (BoxsBtn) BoxsBtn->interactable = TF;
-  if (Icons) Icons->setVisible(TF);
-  if (Nums) Nums->setVisible(TF);
+  show(Icons, TF);
+  show(Nums, TF);
 }
 
 }  // namespace game

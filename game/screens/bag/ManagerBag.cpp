@@ -7,6 +7,7 @@
 #include "game/core/BtnHan.h"
 #include "game/core/EEEvent.h"
 #include "game/core/Keys.h"
+#include "game/core/Show.h"
 #include "game/core/StaticMes.h"
 #include "game/screens/bag/BagCounter.h"
 #include "game/screens/bag/BagNames.h"
@@ -31,7 +32,7 @@ const char* introOf(int item) {
 }
 }  // namespace
 
-const ManagerBag::Route ManagerBag::kRoutes[] = {
+const ButtonRoute<ManagerBag> ManagerBag::kRoutes[] = {
     {btn::kBoxBtn, &ManagerBag::OpenBox},
     {btn::kBagDetailCloseBtn, &ManagerBag::CloseDetail},
     {btn::kUseBtn, &ManagerBag::Use},
@@ -95,8 +96,7 @@ void ManagerBag::SetDetail(int order) {
 int ManagerBag::ProbabilityRandomRumber(std::span<const int> rate) { return drawRate(rate, engine().random()); }
 
 void ManagerBag::BagSceneBtn(engine::Object* buttonObj, const std::string& buttonName) {
-  for (const auto& r : kRoutes)
-    if (buttonName == r.name) return (this->*r.handle)(buttonObj);
+  routeButton(*this, kRoutes, buttonObj, buttonName);
 }
 
 void ManagerBag::OpenBox(engine::Object* button) {
@@ -110,13 +110,13 @@ void ManagerBag::OpenBox(engine::Object* button) {
   }
   BoxIndex = TrueOrder[*k - 1];
   SetDetail(BoxIndex);
-  if (BagDetail) BagDetail->setVisible(true);
+  show(BagDetail, true);
   StaticMes::TalvoCallSendEvent(ev::kOpenBagItem, ev::val::kBagPrefix + std::to_string(BoxIndex));
 }
 
 void ManagerBag::CloseDetail(engine::Object*) {
   StaticMes::SoundShow(cue::kClick);
-  if (BagDetail) BagDetail->setVisible(false);
+  show(BagDetail, false);
 }
 
 void ManagerBag::Consume(std::int32_t held, std::int32_t m) {

@@ -29,6 +29,7 @@
 #include "engine/core/Resources.h"
 #include "engine/layout/Fields.h"
 #include "engine/scene/Component.h"
+#include "game/core/ButtonRouter.h"
 #include "game/screens/bag/BoxsContent.h"
 
 namespace engine {
@@ -86,11 +87,7 @@ class ManagerBag : public engine::Component {
 
   std::set<std::string> reported_;
 
-  struct Route {
-    const char* name;
-    void (ManagerBag::*handle)(engine::Object*);
-  };
-  static const Route kRoutes[];
+  static const ButtonRoute<ManagerBag> kRoutes[];
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/core/BtnHan.h"
 #include "game/core/EEEvent.h"
 #include "game/core/Keys.h"
+#include "game/core/Show.h"
 #include "game/core/StaticMes.h"
 #include "game/pool/Pools.h"
 #include "game/screens/battle/BattleLevel.h"
@@ -21,19 +22,16 @@ namespace game {
 
 namespace {
 
-struct ButtonAction {
-  const char* name;
-  void (ManagerBattle::*run)();
-};
-
-void show(engine::Object* o, bool visible) {
-  if (o) o->setVisible(visible);
-}
 void setLabel(engine::Text* t, const std::string& text) {
   if (t) t->setText(text);
 }
 
 }  // namespace
+
+const ButtonRoute<ManagerBattle> ManagerBattle::kRoutes[] = {
+    {battlebtn::kTimeBtn, &ManagerBattle::switchSpeed},
+    {battlebtn::kGameOver, &ManagerBattle::leave},
+};
 
 void ManagerBattle::describe(engine::Fields<ManagerBattle>& f) {
   f.records("HeroList", &ManagerBattle::HeroList, RolePp::describe);
@@ -188,13 +186,8 @@ void ManagerBattle::showWin() {
 
 // ---- buttons ----------------------------------------------------------------------------------
 
-void ManagerBattle::BattleSceneBtn(engine::Object*, const std::string& buttonName) {
-  static constexpr ButtonAction kActions[] = {
-      {battlebtn::kTimeBtn, &ManagerBattle::switchSpeed},
-      {battlebtn::kGameOver, &ManagerBattle::leave},
-  };
-  for (const auto& a : kActions)
-    if (buttonName == a.name) return (this->*a.run)();
+void ManagerBattle::BattleSceneBtn(engine::Object* buttonObj, const std::string& buttonName) {
+  routeButton(*this, kRoutes, buttonObj, buttonName);
 }
 
 void ManagerBattle::showSpeed() {

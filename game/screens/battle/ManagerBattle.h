@@ -24,6 +24,7 @@
 #include "engine/core/Resources.h"
 #include "engine/layout/Fields.h"
 #include "engine/scene/Component.h"
+#include "game/core/ButtonRouter.h"
 #include "game/screens/battle/BattleSim.h"
 #include "game/screens/battle/RolePp.h"
 
@@ -123,6 +124,8 @@ class ManagerBattle : public engine::Component {
   BattleSim sim_;
   std::array<int, kSideSize> fighters_{};
   std::int32_t level_ = 1;
+
+  static const ButtonRoute<ManagerBattle> kRoutes[];
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
 #include "game/audio/Cues.h"
+#include "game/core/Show.h"
 #include "game/core/StaticMes.h"
 #include "game/screens/battle/Combatant.h"
 
@@ -18,7 +19,7 @@ void RolePp::describe(engine::Fields<RolePp>& f) {
 }
 
 void RolePp::Init(Combatant& self, std::int32_t hp, std::int32_t atk, const engine::Picture& pic) {
-  if (Me) Me->setVisible(true);
+  show(Me, true);
   engine::Vec2 strikePos = HeRTrans ? HeRTrans->rect().worldPosition() : bodyPosition();
   self.Init(hp, atk, bodyPosition(), strikePos);
   if (HpBar) {
@@ -40,7 +41,7 @@ void RolePp::MeInjured(const Combatant& self) {
 }
 
 void RolePp::SetDeath() {
-  if (Me) Me->setVisible(false);
+  show(Me, false);
 }
 
 engine::Vec2 RolePp::bodyPosition() const { return MeRTrans ? MeRTrans->rect().worldPosition() : engine::Vec2{}; }

@@ -10,6 +10,7 @@
 #include "game/core/BtnHan.h"
 #include "game/core/EEEvent.h"
 #include "game/core/Keys.h"
+#include "game/core/Show.h"
 #include "game/core/StaticMes.h"
 #include "game/screens/heroes/FighterTeam.h"
 #include "game/screens/heroes/HeroScreenNames.h"
@@ -21,16 +22,13 @@ namespace game {
 namespace btn = heroscreen::btn;
 
 namespace {
-void show(engine::Object* o, bool visible) {
-  if (o) o->setVisible(visible);
-}
 // Entry n - 1 of a picture list; an empty picture when the list is short or n is not 1..size.
 engine::Picture pictureOf(const std::vector<engine::Picture>& list, int n) {
   return n >= 1 && std::size_t(n) <= list.size() ? list[n - 1] : engine::Picture{};
 }
 }  // namespace
 
-const ManagerNinja::Route ManagerNinja::kRoutes[] = {
+const ButtonRoute<ManagerNinja> ManagerNinja::kRoutes[] = {
     {btn::kBoxBtn, &ManagerNinja::OpenBox},
     {btn::kDetailCloseBtn, &ManagerNinja::CloseDetail},
     {btn::kEquipBtn, &ManagerNinja::OpenEquip},
@@ -109,8 +107,7 @@ bool ManagerNinja::WriteInHeroMes(int NumSetOrder) {
 
 void ManagerNinja::PetSceneBtn(engine::Object* buttonObj, const std::string& buttonName) {
   if (const UpgradeOffer* offer = findUpgradeOffer(buttonName)) return Upgrade(*offer);
-  for (const Route& r : kRoutes)
-    if (buttonName == r.name) return (this->*r.handle)(buttonObj);
+  routeButton(*this, kRoutes, buttonObj, buttonName);
 }
 
 void ManagerNinja::OpenBox(engine::Object* button) {

@@ -28,6 +28,7 @@
 #include "engine/core/Resources.h"
 #include "engine/layout/Fields.h"
 #include "engine/scene/Component.h"
+#include "game/core/ButtonRouter.h"
 #include "game/screens/heroes/EquipDetail.h"
 #include "game/screens/heroes/HeroBox.h"
 #include "game/screens/heroes/HeroDetail.h"
@@ -92,11 +93,7 @@ class ManagerNinja : public engine::Component {
 
   std::set<std::string> reported_;
 
-  struct Route {
-    const char* name;
-    void (ManagerNinja::*handle)(engine::Object*);
-  };
-  static const Route kRoutes[];
+  static const ButtonRoute<ManagerNinja> kRoutes[];
 };
 
 }  // namespace game

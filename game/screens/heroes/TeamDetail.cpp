@@ -13,7 +13,7 @@ void TeamDetail::describe(engine::Fields<TeamDetail>& f) {
 }
 
 namespace {
-void show(engine::Image* image, const engine::Picture& pic) {
+void setSlotPicture(engine::Image* image, const engine::Picture& pic) {
   if (!image) return;
   image->picture = pic;
   // Without a picture an image is drawn as a plain rectangle of its colour: clear it, so
@@ -23,9 +23,9 @@ void show(engine::Image* image, const engine::Picture& pic) {
 }  // namespace
 
 void TeamDetail::SetTeam(const engine::Picture& one, const engine::Picture& two, const engine::Picture& three) {
-  show(PicOne, one);
-  show(PicTwo, two);
-  show(PicThree, three);
+  setSlotPicture(PicOne, one);
+  setSlotPicture(PicTwo, two);
+  setSlotPicture(PicThree, three);
 }
 
 }  // namespace game

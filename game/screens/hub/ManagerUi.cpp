@@ -8,6 +8,7 @@
 #include "game/core/BtnHan.h"
 #include "game/core/EEEvent.h"
 #include "game/core/Keys.h"
+#include "game/core/Show.h"
 #include "game/core/StaticMes.h"
 #include "game/screens/hub/HubNames.h"
 #include "game/screens/hub/HubNavigation.h"
@@ -19,9 +20,6 @@ namespace game {
 
 namespace {
 
-void show(engine::Object* o, bool visible) {
-  if (o) o->setVisible(visible);
-}
 void send(const char* name, const std::string& value = ev::kOne) { StaticMes::TalvoCallSendEvent(name, value); }
 
 // The mute state the audio manager has, or will have once started (it reads the store).
@@ -32,7 +30,7 @@ bool muted(bool (*isOff)(), const char* key) {
 
 }  // namespace
 
-const ManagerUi::ButtonStep ManagerUi::kButtons[] = {
+const ButtonRoute<ManagerUi> ManagerUi::kButtons[] = {
     {hubbtn::kTipBackBtn, &ManagerUi::tipBack},
     {hubbtn::kCoinChargeBtn, &ManagerUi::openCoinShop},
     {hubbtn::kDiaChargeBtn, &ManagerUi::openDiaShop},
@@ -122,8 +120,7 @@ void ManagerUi::UiSceneBtn(engine::Object* buttonObj, const std::string& buttonN
     engine().loadScene(nav->scene);
     return;
   }
-  for (const auto& b : kButtons)
-    if (buttonName == b.name) return (this->*b.step)(buttonObj);
+  routeButton(*this, kButtons, buttonObj, buttonName);
 }
 
 void ManagerUi::tipBack(engine::Object*) {

@@ -32,6 +32,7 @@
 
 #include "engine/layout/Fields.h"
 #include "engine/scene/Component.h"
+#include "game/core/ButtonRouter.h"
 #include "game/screens/hub/SoundSwitch.h"
 
 namespace engine {
@@ -87,11 +88,7 @@ class ManagerUi : public engine::Component {
   void onDisable() override;
 
  private:
-  struct ButtonStep {
-    const char* name;
-    void (ManagerUi::*step)(engine::Object* buttonObj);
-  };
-  static const ButtonStep kButtons[];
+  static const ButtonRoute<ManagerUi> kButtons[];
 
   void tipBack(engine::Object*);
   void openCoinShop(engine::Object*);

@@ -1,6 +1,7 @@
 #include "game/screens/start/DeleteUserPanel.h"
 
 #include "engine/ui/Widgets.h"
+#include "game/core/Show.h"
 
 namespace game {
 
@@ -13,15 +14,15 @@ void DeleteUserPanel::describe(engine::Fields<DeleteUserPanel>& f) {
 
 void DeleteUserPanel::ShowPanel() {
   if (ConfirmDelBtn) ConfirmDelBtn->interactable = false;
-  if (Panel) Panel->setVisible(true);
+  show(Panel, true);
 }
 
 void DeleteUserPanel::ClosePanel() {
-  if (Panel) Panel->setVisible(false);
+  show(Panel, false);
 }
 
 void DeleteUserPanel::ShowRoot(bool ret) {
-  if (Root) Root->setVisible(ret);
+  show(Root, ret);
 }
 
 }  // namespace game

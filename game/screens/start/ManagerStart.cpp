@@ -11,6 +11,7 @@
 #include "game/core/BtnHan.h"
 #include "game/core/EEEvent.h"
 #include "game/core/Keys.h"
+#include "game/core/Show.h"
 #include "game/core/StaticMes.h"
 #include "game/screens/hub/ScreenNames.h"
 #include "game/screens/start/StartNames.h"
@@ -24,30 +25,27 @@ constexpr const char* kTimerMethod = "Timer";
 constexpr const char* kRegTimeoutMethod = "RegTimeout";
 constexpr const char* kLoginTimeoutMethod = "LoginTimeout";
 
-void show(engine::Object* o, bool visible) {
-  if (o) o->setVisible(visible);
-}
 std::string textOf(const engine::InputField* f) { return f ? f->text() : std::string(); }
 void send(const char* name, const std::string& value = ev::kOne) { StaticMes::TalvoCallSendEvent(name, value); }
 
 }  // namespace
 
-const ManagerStart::ButtonStep ManagerStart::kButtons[] = {
-    {startbtn::kMyStart, true, true, &ManagerStart::myStart},
-    {startbtn::kMyDice, false, false, &ManagerStart::myDice},
-    {startbtn::kSecStart, true, true, &ManagerStart::secStart},
-    {startbtn::kLoginBtn, true, true, &ManagerStart::loginBtn},
-    {startbtn::kRgBtn, false, true, &ManagerStart::toRegisterForm},
-    {startbtn::kThirdLogin, false, true, &ManagerStart::thirdLogin},
-    {startbtn::kRgConfirmBtn, true, true, &ManagerStart::rgConfirm},
-    {startbtn::kBackBtn, false, true, &ManagerStart::toLoginForm},
-    {startbtn::kTipBackBtn, false, true, &ManagerStart::tipBack},
-    {startbtn::kAccountRegister, false, true, &ManagerStart::chooseRegister},
-    {startbtn::kAccountLogin, false, true, &ManagerStart::chooseLogin},
-    {startbtn::kGoChooseLoginBtn, false, true, &ManagerStart::goChooseLogin},
-    {startbtn::kDeleteUser, false, false, &ManagerStart::deleteUser},
-    {startbtn::kConfirmDelete, false, false, &ManagerStart::confirmDelete},
-    {startbtn::kCancelDelete, false, false, &ManagerStart::cancelDelete},
+const ButtonRoute<ManagerStart> ManagerStart::kButtons[] = {
+    {startbtn::kMyStart, &ManagerStart::myStart, kNeedsNetwork | kClickFirst},
+    {startbtn::kMyDice, &ManagerStart::myDice},
+    {startbtn::kSecStart, &ManagerStart::secStart, kNeedsNetwork | kClickFirst},
+    {startbtn::kLoginBtn, &ManagerStart::loginBtn, kNeedsNetwork | kClickFirst},
+    {startbtn::kRgBtn, &ManagerStart::toRegisterForm, kClickFirst},
+    {startbtn::kThirdLogin, &ManagerStart::thirdLogin, kClickFirst},
+    {startbtn::kRgConfirmBtn, &ManagerStart::rgConfirm, kNeedsNetwork | kClickFirst},
+    {startbtn::kBackBtn, &ManagerStart::toLoginForm, kClickFirst},
+    {startbtn::kTipBackBtn, &ManagerStart::tipBack, kClickFirst},
+    {startbtn::kAccountRegister, &ManagerStart::chooseRegister, kClickFirst},
+    {startbtn::kAccountLogin, &ManagerStart::chooseLogin, kClickFirst},
+    {startbtn::kGoChooseLoginBtn, &ManagerStart::goChooseLogin, kClickFirst},
+    {startbtn::kDeleteUser, &ManagerStart::deleteUser},
+    {startbtn::kConfirmDelete, &ManagerStart::confirmDelete},
+    {startbtn::kCancelDelete, &ManagerStart::cancelDelete},
 };
 
 ManagerStart::ManagerStart() {
@@ -112,17 +110,15 @@ void ManagerStart::choosePanels() {
 
 // ---- buttons --------------------------------------------------------------------------------
 
-void ManagerStart::MySceneBtn(engine::Object*, const std::string& buttonName) {
-  for (const auto& b : kButtons) {
-    if (buttonName != b.name) continue;
-    if (b.clickFirst) StaticMes::SoundShow(cue::kClick);
-    if (b.needsNetwork && !StaticMes::PingNetAddress()) {
-      ShowTip(starttip::kNetworkError);
-      return;
-    }
-    (this->*b.step)();
+void ManagerStart::MySceneBtn(engine::Object* buttonObj, const std::string& buttonName) {
+  const ButtonRoute<ManagerStart>* b = findRoute(kButtons, buttonName);
+  if (!b) return;
+  if (b->marks & kClickFirst) StaticMes::SoundShow(cue::kClick);
+  if ((b->marks & kNeedsNetwork) && !StaticMes::PingNetAddress()) {
+    ShowTip(starttip::kNetworkError);
     return;
   }
+  b->run(*this, buttonObj);
 }
 
 void ManagerStart::myStart() {

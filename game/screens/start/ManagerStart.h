@@ -31,6 +31,7 @@
 
 #include "engine/layout/Fields.h"
 #include "engine/scene/Component.h"
+#include "game/core/ButtonRouter.h"
 #include "game/screens/start/DeleteUserPanel.h"
 #include "game/screens/start/LoginPanel.h"
 #include "game/screens/start/RgPanel.h"
@@ -85,13 +86,9 @@ class ManagerStart : public engine::Component {
   void onDisable() override;
 
  private:
-  struct ButtonStep {
-    const char* name;
-    bool needsNetwork;
-    bool clickFirst;  // false: the step plays its own cue
-    void (ManagerStart::*step)();
-  };
-  static const ButtonStep kButtons[];
+  // Marks of kButtons entries; a step without kClickFirst plays its own cue.
+  enum : unsigned { kNeedsNetwork = 1, kClickFirst = 2 };
+  static const ButtonRoute<ManagerStart> kButtons[];
 
   engine::Routine CloseTip();
   void choosePanels();

@@ -13,6 +13,7 @@
 #include "game/core/BtnHan.h"
 #include "game/core/EEEvent.h"
 #include "game/core/Keys.h"
+#include "game/core/Show.h"
 #include "game/core/StaticMes.h"
 #include "game/screens/hub/ManagerUi.h"
 #include "game/screens/hub/ScreenNames.h"
@@ -27,10 +28,6 @@ constexpr const char* kWho = "TrainScene: ";
 // The methods called by name through the scheduler.
 constexpr const char* kCountDown = "CountDown";
 constexpr const char* kUpdatePlayerPw = "UpdatePlayerPw";
-
-void show(engine::Object* o, bool visible) {
-  if (o) o->setVisible(visible);
-}
 
 void setText(engine::Text* t, const std::string& s) {
   if (t) t->setText(s);
@@ -52,6 +49,13 @@ int courseNumberOf(const std::string& objectName) {
 }
 
 }  // namespace
+
+const ButtonRoute<ManagerTrain> ManagerTrain::kRoutes[] = {
+    {train::btn::kTrain, &ManagerTrain::StartCourse},
+    {train::btn::kRoadChooseBtn, &ManagerTrain::ChooseRoad},
+    {train::btn::kReplay, &ManagerTrain::Replay},
+    {train::btn::kTrainQuit, &ManagerTrain::TrainQuit},
+};
 
 ManagerTrain::ManagerTrain() {
   method(kCountDown, [this](const std::string&) { CountDown(); });
@@ -153,10 +157,7 @@ void ManagerTrain::InitTrainSitu() {
 // ---- buttons --------------------------------------------------------------------------------
 
 void ManagerTrain::TrainSceneBtn(engine::Object* obj, const std::string& name) {
-  if (name == train::btn::kTrain) StartCourse(obj);
-  else if (name == train::btn::kRoadChooseBtn) ChooseRoad(obj);
-  else if (name == train::btn::kReplay) Replay();
-  else if (name == train::btn::kTrainQuit) TrainQuit();
+  routeButton(*this, kRoutes, obj, name);
 }
 
 void ManagerTrain::StartCourse(engine::Object* obj) {

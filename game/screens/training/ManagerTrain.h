@@ -29,6 +29,7 @@
 #include "engine/core/Resources.h"
 #include "engine/layout/Fields.h"
 #include "engine/scene/Component.h"
+#include "game/core/ButtonRouter.h"
 #include "engine/time/Routine.h"
 #include "game/screens/training/TrainRun.h"
 #include "game/screens/training/WinPanelRoot.h"
@@ -136,6 +137,8 @@ class ManagerTrain : public engine::Component {
   std::optional<train::TrainRun::Check> missed_;  // the run's first missed target check
   void ShowFighters();
   engine::VideoClipRef ClipOf(int trainIndex) const;
+
+  static const ButtonRoute<ManagerTrain> kRoutes[];
 };
 
 }  // namespace game

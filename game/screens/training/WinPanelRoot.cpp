@@ -4,6 +4,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
+#include "game/core/Show.h"
 #include "game/screens/training/CourseProgress.h"
 
 namespace game {
@@ -22,7 +23,7 @@ void WinPanelRoot::SetNum(int TrainIndex) {
 }
 
 void WinPanelRoot::SetActive(bool isActive) {
-  if (Panel) Panel->setVisible(isActive);
+  show(Panel, isActive);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/core/BtnHan.h"
 #include "game/core/EEEvent.h"
 #include "game/core/Keys.h"
+#include "game/core/Show.h"
 #include "game/core/StaticMes.h"
 #include "game/screens/bag/BagCounter.h"
 #include "game/screens/hub/ManagerUi.h"
@@ -28,7 +29,7 @@ constexpr int kStepsPerTurn = 18;       // two small circles
 constexpr double kSearchRadius = 22;    // canvas units
 }  // namespace
 
-const ManagerWild::Route ManagerWild::kRoutes[] = {
+const ButtonRoute<ManagerWild> ManagerWild::kRoutes[] = {
     {btn::kSearchBtn, &ManagerWild::Search},
     {btn::kConfirmBtn, &ManagerWild::Confirm},
 };
@@ -57,8 +58,7 @@ void ManagerWild::onEnable() {
 void ManagerWild::onDisable() { unsubscribeButtons<&ManagerWild::ParkSceneBtn>(this, eventName::kBtnHandler); }
 
 void ManagerWild::ParkSceneBtn(engine::Object* buttonObj, const std::string& buttonName) {
-  for (const auto& r : kRoutes)
-    if (buttonName == r.name) return (this->*r.handle)(buttonObj);
+  routeButton(*this, kRoutes, buttonObj, buttonName);
 }
 
 void ManagerWild::Search(engine::Object*) {
@@ -80,7 +80,7 @@ void ManagerWild::Search(engine::Object*) {
   });
   if (Icon && std::size_t(r.item) <= pics.size()) Icon->picture = pics[r.item - 1];
   if (NumText) NumText->setText(r.label);
-  if (RewardsPanel) RewardsPanel->setVisible(true);
+  show(RewardsPanel, true);
   showNextSearch();
   startRoutine(Reveal(++searches_));
 }
@@ -89,7 +89,7 @@ void ManagerWild::Confirm(engine::Object*) {
   StaticMes::TalvoCallSendEvent(ev::kReceiveWildSearchReward, ev::kOne);
   StaticMes::SoundShow(cue::kClick);
   ++searches_;
-  if (RewardsPanel) RewardsPanel->setVisible(false);
+  show(RewardsPanel, false);
 }
 
 engine::Routine ManagerWild::Reveal(unsigned search) {

@@ -27,6 +27,7 @@
 #include "engine/layout/Fields.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
+#include "game/core/ButtonRouter.h"
 
 namespace engine {
 class Image;
@@ -72,11 +73,7 @@ class ManagerWild : public engine::Component {
 
   unsigned searches_ = 0;  // bumped by each search and each OK, so an old reveal stops
 
-  struct Route {
-    const char* name;
-    void (ManagerWild::*handle)(engine::Object*);
-  };
-  static const Route kRoutes[];
+  static const ButtonRoute<ManagerWild> kRoutes[];
 };
 
 }  // namespace game
