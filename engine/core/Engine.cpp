@@ -7,7 +7,12 @@
 namespace engine {
 
 namespace {
-Engine* gCurrent = nullptr;
+// Live engines in order of construction; the last one is current. Engines may be destroyed
+// in any order, so each one takes itself out rather than restoring what it replaced.
+std::vector<Engine*>& liveEngines() {
+  static std::vector<Engine*> engines;
+  return engines;
+}
 
 // Keeps memory release for the outermost call: walks further up the stack may hold pointers.
 struct Depth {
@@ -17,7 +22,10 @@ struct Depth {
 };
 }  // namespace
 
-Engine* Engine::current() { return gCurrent; }
+Engine* Engine::current() {
+  auto& live = liveEngines();
+  return live.empty() ? nullptr : live.back();
+}
 
 Engine::Engine(EngineConfig config) : scheduler_(log_) {
   log_.setEcho(config.echoLog);
@@ -28,8 +36,7 @@ Engine::Engine(EngineConfig config) : scheduler_(log_) {
   input_ = std::make_unique<UiInput>(*this);
   persistent_ = std::make_unique<Scene>(*this, "(persistent)", -1);
   persistent_->live_ = true;
-  previous_ = gCurrent;
-  gCurrent = this;
+  liveEngines().push_back(this);
 }
 
 Engine::~Engine() {
@@ -42,7 +49,7 @@ Engine::~Engine() {
   persistent_.reset();
   input_.reset();
   services_.clear();
-  if (gCurrent == this) gCurrent = previous_;
+  std::erase(liveEngines(), this);
 }
 
 void Engine::setPrefs(std::unique_ptr<PrefStore> store) { prefs_ = store ? std::move(store) : makeMemoryStore(); }
@@ -130,11 +137,9 @@ void Engine::safePoint() {
       scheduler_.runDue(gameTime_);
       did = true;
     }
-    if (!did && bridge_.hasPending()) {
-      auto before = pendingLoads_.size();
-      deliverHostMessages();
-      did = pendingLoads_.size() != before || !pendingStarts_.empty() || scheduler_.nextDue() <= gameTime_;
-    }
+    // One host message per round: each is a callback of its own, so what it queues (a load,
+    // new objects' onStart, a zero-delay call) runs before the next message is delivered.
+    if (!did) did = deliverHostMessage();
     if (!did) break;
   }
   inSafePoint_ = false;
@@ -150,35 +155,32 @@ void Engine::flushStarts() {
   }
 }
 
-void Engine::deliverHostMessages() {
-  auto toObject = [this](const HostMessage& m) {
-    Object* o = findObject(m.object);
-    if (!o) {
-      log_.warn("host message " + m.method + " for object \"" + m.object + "\" dropped: no such active object");
-      return;
-    }
-    for (std::size_t i = 0; i < o->components().size(); ++i) {
-      Component* c = o->components()[i].get();
-      if (c->isEnabled() && c->hasMethod(m.method)) {
-        c->callMethod(m.method, m.arg);
-        return;
-      }
-    }
-    log_.warn("host message dropped: object \"" + m.object + "\" has no method \"" + m.method + "\"");
-  };
-  for (auto& m : bridge_.takeDue(realTime_)) {
-    if (!bridge_.isCallback(m.method)) {
-      log_.warn("host message " + m.method + " for object \"" + m.object + "\" dropped: not a host callback");
-      continue;
-    }
-    // A standing receiver (HostBridge::receive) hears its message whatever is loaded.
-    if (!bridge_.dispatchToReceiver(m)) toObject(m);
-    while (!pendingLoads_.empty()) {
-      PendingLoad load = pendingLoads_.front();
-      pendingLoads_.erase(pendingLoads_.begin());
-      applyLoad(load);
+bool Engine::deliverHostMessage() {
+  if (hostInbox_.empty() && bridge_.hasPending())
+    for (auto& m : bridge_.takeDue(realTime_)) hostInbox_.push_back(std::move(m));
+  if (hostInbox_.empty()) return false;
+  HostMessage m = std::move(hostInbox_.front());
+  hostInbox_.pop_front();
+  if (!bridge_.isCallback(m.method)) {
+    log_.warn("host message " + m.method + " for object \"" + m.object + "\" dropped: not a host callback");
+    return true;
+  }
+  // A standing receiver (HostBridge::receive) hears its message whatever is loaded.
+  if (bridge_.dispatchToReceiver(m)) return true;
+  Object* o = findObject(m.object);
+  if (!o) {
+    log_.warn("host message " + m.method + " for object \"" + m.object + "\" dropped: no such active object");
+    return true;
+  }
+  for (std::size_t i = 0; i < o->components().size(); ++i) {
+    Component* c = o->components()[i].get();
+    if (c->isEnabled() && c->hasMethod(m.method)) {
+      c->callMethod(m.method, m.arg);
+      return true;
     }
   }
+  log_.warn("host message dropped: object \"" + m.object + "\" has no method \"" + m.method + "\"");
+  return true;
 }
 
 void Engine::releaseDestroyed() {

@@ -7,9 +7,15 @@
 // time) and delayed calls run interleaved in order of their game time. Then every enabled
 // component that wants frames gets onFrame.
 //
-// Safe points. Between callbacks the engine runs queued scene loads, then zero-delay calls
-// and due host messages, then pending onStart calls; `safePoint()` does this and is called
-// after every frame step and after every outside event (pointer, text, host message).
+// Safe points. Between callbacks the engine runs, in rounds until nothing is left: queued
+// scene loads, then pending onStart calls, then due delayed calls (zero-delay ones made in a
+// callback included), then one due host message. So the components of a scene load have
+// all started before a delayed call or a host message reaches them, also a call requested
+// in their own onCreate, and each host message comes after the loads and starts that the
+// one before it caused. (A zero-delay call requested by a delayed call runs in the same
+// pass as its requester, before starts queued meanwhile: see Scheduler.h.)
+// `safePoint()` does this and is called after every frame step and after every outside
+// event (pointer, text, host message).
 // A host message goes to the standing receiver registered for it on the bridge, if any
 // (HostBridge::receive), else to the first enabled component of the named object that has
 // the method.
@@ -22,6 +28,7 @@
 // Class-wide game services keep their state in `service<T>()`, which lives and dies with
 // this context, so a test that builds a new Engine starts from a clean world.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,7 +72,8 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  // The context class-wide services use; the most recently built live Engine.
+  // The context class-wide services use: the most recently built Engine that is still
+  // alive (engines may be destroyed in any order); nullptr when none is.
   static Engine* current();
 
   Log& log() { return log_; }
@@ -156,7 +164,8 @@ class Engine {
   void unloadScene(Scene& scene);
   void fixedTick();
   void frameUpdate(double gameDt);
-  void deliverHostMessages();
+  // Delivers the oldest due host message; false when none is due.
+  bool deliverHostMessage();
   void flushStarts();
   void releaseDestroyed();
   void onComponentEnabled(Component& c);
@@ -192,7 +201,7 @@ class Engine {
   int depth_ = 0;  // nesting of frame()/outside events, so memory is released only at the top
   std::vector<std::unique_ptr<Scene>> deadScenes_;
   std::unordered_map<std::type_index, Holder> services_;
-  Engine* previous_ = nullptr;
+  std::deque<HostMessage> hostInbox_;  // taken from the bridge, not yet delivered
 };
 
 }  // namespace engine

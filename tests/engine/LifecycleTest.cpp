@@ -165,4 +165,55 @@ TEST(Lifecycle, PersistentObjectsSurviveSceneLoads) {
   EXPECT_EQ(w.j.joined(), "Snd.create Snd.enable Snd.start");
 }
 
+TEST(Lifecycle, StartsComeBeforeZeroDelayCallsAndHostMessagesMadeBeforeThem) {
+  World w;
+  w.engine.registerScene("S", [&](Scene& s) {
+    auto& a = s.createRoot("A").add<Recorder>(w.j, "A");
+    a.whenCreated = [&a] { a.invoke("Ping", 0); };
+    return true;
+  });
+  w.engine.bridge().setCallbacks({"Ping"});
+  w.engine.bridge().post({"A", "Ping", "host"});
+  w.engine.loadScene("S");
+  w.engine.safePoint();
+  EXPECT_EQ(w.j.joined(), "A.create A.enable A.start A.Ping() A.Ping(host)");
+}
+
+TEST(Lifecycle, EachHostMessageIsDeliveredAfterTheLoadAndStartsTheOneBeforeCaused) {
+  World w;
+  w.engine.registerScene("One", [&](Scene& s) {
+    auto& g = s.createRoot("G").add<Recorder>(w.j, "G");
+    g.whenPinged = [&] { w.engine.loadScene("Two"); };
+    return true;
+  });
+  w.engine.registerScene("Two", [&](Scene& s) {
+    s.createRoot("N").add<Recorder>(w.j, "N");
+    return true;
+  });
+  w.engine.loadScene("One");
+  w.engine.frame(0);
+  w.j.lines.clear();
+  w.engine.bridge().setCallbacks({"Ping"});
+  w.engine.bridge().post({"G", "Ping", "go"});
+  w.engine.bridge().post({"N", "Ping", "next"});
+  w.engine.bridge().post({"G", "Ping", "late"});  // its object is gone by then: dropped
+  w.engine.frame(0);
+  EXPECT_EQ(w.j.joined(), "G.Ping(go) G.disable G.destroy N.create N.enable N.start N.Ping(next)");
+}
+
+TEST(Lifecycle, CurrentIsTheNewestLiveEngineWhateverOrderEnginesAreDestroyedIn) {
+  engine::EngineConfig quiet{{}, 1, false};
+  auto a = std::make_unique<Engine>(quiet);
+  auto b = std::make_unique<Engine>(quiet);
+  EXPECT_EQ(Engine::current(), b.get());
+  a.reset();  // the older one goes first
+  EXPECT_EQ(Engine::current(), b.get());
+  auto c = std::make_unique<Engine>(quiet);
+  EXPECT_EQ(Engine::current(), c.get());
+  c.reset();
+  EXPECT_EQ(Engine::current(), b.get());
+  b.reset();
+  EXPECT_EQ(Engine::current(), nullptr);
+}
+
 }  // namespace

@@ -20,9 +20,12 @@ struct Journal {
 class Recorder : public engine::Component {
  public:
   Recorder(Journal& j, std::string tag, bool tick = false) : j_(j), tag_(std::move(tag)), tick_(tick) {
-    method("Ping", [this](const std::string& arg) { j_.add(tag_ + ".Ping(" + arg + ")"); });
+    method("Ping", [this](const std::string& arg) {
+      j_.add(tag_ + ".Ping(" + arg + ")");
+      if (whenPinged) whenPinged();
+    });
   }
-  std::function<void()> whenCreated, whenStarted, whenTicked;
+  std::function<void()> whenCreated, whenStarted, whenTicked, whenPinged;
 
  protected:
   void onCreate() override {
