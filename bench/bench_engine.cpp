@@ -57,6 +57,7 @@ engine::Json sceneOf300() {
 }
 
 struct Holder : engine::Component {
+  const char* typeName() const override { return "Holder"; }
   std::vector<engine::Button*> Buttons;
   static void describe(engine::Fields<Holder>& f) { f.refs("Buttons", &Holder::Buttons); }
 };
@@ -65,7 +66,7 @@ void BM_SceneLoad300(benchmark::State& state) {
   engine::Engine e{engine::EngineConfig{{}, 1, false}};
   auto& reg = e.service<engine::ComponentRegistry>();
   engine::registerEngineComponents(reg);
-  reg.add<Holder>("Holder", Holder::describe);
+  reg.add<Holder>(Holder::describe);
   engine::Json doc = sceneOf300();
   for (auto _ : state) {
     engine::Scene scene(e, "S", 0);
@@ -81,7 +82,7 @@ void BM_HitTest300(benchmark::State& state) {
   engine::Engine e{engine::EngineConfig{{}, 1, false}};
   engine::registerEngineComponents(e.service<engine::ComponentRegistry>());
   auto doc = std::make_shared<engine::Json>(sceneOf300());
-  e.service<engine::ComponentRegistry>().add<Holder>("Holder", Holder::describe);
+  e.service<engine::ComponentRegistry>().add<Holder>(Holder::describe);
   e.registerScene("S", [&](engine::Scene& s) {
     std::vector<std::string> errors;
     return engine::buildScene(s, *doc, "bench.json", e.service<engine::ComponentRegistry>(), e.resources(), errors);

@@ -1,9 +1,12 @@
 #pragma once
 // Maps the type names of scene files to C++ component types.
 //
-//   registry.add<ManagerStart>("ManagerStart", ManagerStart::describe);
+//   registry.add<ManagerStart>(ManagerStart::describe);
 //
-// A type must be default-constructible; `describe` declares its fields once (Fields.h).
+// A type is registered under its typeName(), the one place its scene-file name is written;
+// registering a second type under a name already taken replaces the first. A type must be
+// default-constructible (add builds one to ask its name); `describe` declares its fields
+// once (Fields.h), nullptr for a type without fields.
 // The engine's widgets are registered by registerEngineComponents.
 #include <functional>
 #include <map>
@@ -20,8 +23,8 @@ class ComponentRegistry {
   using Maker = std::function<std::unique_ptr<Component>(const Json&, BindContext&)>;
 
   template <class T>
-  void add(const std::string& name, void (*describe)(Fields<T>&)) {
-    makers_[name] = [describe](const Json& settings, BindContext& ctx) -> std::unique_ptr<Component> {
+  void add(void (*describe)(Fields<T>&) = nullptr) {
+    makers_[T().typeName()] = [describe](const Json& settings, BindContext& ctx) -> std::unique_ptr<Component> {
       auto c = std::make_unique<T>();
       Fields<T> fields;
       if (describe) describe(fields);

@@ -76,9 +76,6 @@ std::vector<std::string> ComponentRegistry::names() const {
 
 namespace {
 
-template <class E>
-void enumField(Fields<E>&) {}
-
 bool readHAlign(const Json& v, HAlign& out) {
   if (!v.is_string()) return false;
   auto s = v.get<std::string>();
@@ -201,19 +198,17 @@ Vec2 readVec2(const Json& v, Vec2 fallback, BindContext& ctx, const char* name) 
   return {v[0].get<float>(), v[1].get<float>()};
 }
 
-void buildObject(Object& o, const Json& def, const ComponentRegistry& registry, BindContext& ctx,
-                 const std::function<Object&(const std::string&)>& makeChild);
+void buildObject(Object& o, const Json& def, const ComponentRegistry& registry, BindContext& ctx);
 
 void buildChildren(Object& parent, const Json& list, const ComponentRegistry& registry, BindContext& ctx) {
   for (auto& def : list) {
     std::string name = def.is_object() && def.contains("name") && def["name"].is_string() ? def["name"].get<std::string>() : "";
     Object& child = parent.createChild(name);
-    buildObject(child, def, registry, ctx, nullptr);
+    buildObject(child, def, registry, ctx);
   }
 }
 
-void buildObject(Object& o, const Json& def, const ComponentRegistry& registry, BindContext& ctx,
-                 const std::function<Object&(const std::string&)>&) {
+void buildObject(Object& o, const Json& def, const ComponentRegistry& registry, BindContext& ctx) {
   ctx.where = o.path();
   ctx.field.clear();
   if (!def.is_object()) return ctx.error("expected an object definition");
@@ -262,14 +257,14 @@ void buildObject(Object& o, const Json& def, const ComponentRegistry& registry, 
 }  // namespace
 
 void registerEngineComponents(ComponentRegistry& r) {
-  r.add<Image>("Image", describeImage);
-  r.add<Text>("Text", describeText);
-  r.add<Button>("Button", describeButton);
-  r.add<InputField>("InputField", describeInputField);
-  r.add<Slider>("Slider", describeSlider);
-  r.add<Animator>("Animator", describeAnimator);
-  r.add<AudioSource>("AudioSource", describeAudioSource);
-  r.add<VideoPlayer>("VideoPlayer", nullptr);
+  r.add<Image>(describeImage);
+  r.add<Text>(describeText);
+  r.add<Button>(describeButton);
+  r.add<InputField>(describeInputField);
+  r.add<Slider>(describeSlider);
+  r.add<Animator>(describeAnimator);
+  r.add<AudioSource>(describeAudioSource);
+  r.add<VideoPlayer>();
 }
 
 bool buildScene(Scene& scene, const Json& doc, const std::string& fileName, const ComponentRegistry& registry,
@@ -282,7 +277,7 @@ bool buildScene(Scene& scene, const Json& doc, const std::string& fileName, cons
     for (auto& def : doc["objects"]) {
       std::string name = def.is_object() && def.contains("name") && def["name"].is_string() ? def["name"].get<std::string>() : "";
       Object& root = scene.createRoot(name);
-      buildObject(root, def, registry, ctx, nullptr);
+      buildObject(root, def, registry, ctx);
     }
     ctx.runLater();
   }

@@ -11,7 +11,7 @@
 // `buildScene` fills `scene` (not yet live) and binds every reference. Problems (a syntax
 // error, an unknown component type or field, a reference that does not resolve) are
 // collected, each naming the file, the object path and the field; the result is false when
-// there were any. A file is parsed once and kept (SceneFileCache).
+// there were any.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -38,7 +38,9 @@ std::shared_ptr<const Json> parseSceneText(const std::string& text, const std::s
 std::shared_ptr<const Json> readSceneFile(const std::filesystem::path& file, std::vector<std::string>& errors);
 
 // Registers "<dir>/<name>.json" as scene `name` for every name, in order (the scene list).
-// The engine's service<ComponentRegistry>() is used to make components.
+// The engine's service<ComponentRegistry>() is used to make components. Each file is read
+// and parsed at the first load of its scene and the parsed document is kept for later loads;
+// a file that could not be read or parsed is tried again at the next load.
 void registerSceneFiles(Engine& engine, const std::filesystem::path& dir, const std::vector<std::string>& names);
 
 }  // namespace engine

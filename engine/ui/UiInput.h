@@ -11,7 +11,8 @@
 // Keyboard: the focus is on one field or one button, or on nothing. A pointer press
 // focuses the field it hits and takes the focus from anything else; Tab moves it to the
 // next (backwards: previous) field or button that a tap could reach now (shown,
-// interactable, not covered), in drawing order and round again. Typed text (UTF-8) goes to
+// interactable, not covered), in drawing order over every loaded scene (the persistent
+// one first, then in load order) and round again. Typed text (UTF-8) goes to
 // the focused field, one change per character; paste is one change.
 // Enter presses the focused button, or the focused field's submit button
 // (InputField::submitButton); Space presses the focused button (in a field a space is
@@ -20,7 +21,8 @@
 // interactable. A key presses a button only where a tap at its centre would click it, so
 // a panel or cover lying over a button blocks its keys as it blocks taps.
 //
-// After every event the engine's safe point runs (scene loads, zero-delay calls, starts).
+// After every event the engine's safe point runs (scene loads, starts, due calls, host
+// messages: see Engine.h).
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -8,10 +8,10 @@
 namespace game {
 
 void registerCoreComponents(engine::ComponentRegistry& r) {
-  r.add<EEEvent>("EEEvent", nullptr);
-  r.add<BtnHan>("BtnHan", BtnHan::describe);
-  r.add<GamePrefers>("GamePrefers", nullptr);
-  r.add<MusicOfMyScan>("MusicOfMyScan", nullptr);
+  r.add<EEEvent>();
+  r.add<BtnHan>(BtnHan::describe);
+  r.add<GamePrefers>();
+  r.add<MusicOfMyScan>();
 }
 
 }  // namespace game

@@ -3,5 +3,5 @@
 #include "game/pool/Pools.h"
 
 namespace game {
-void registerPool(engine::ComponentRegistry& r) { r.add<Pools>("Pools", nullptr); }
+void registerPool(engine::ComponentRegistry& r) { r.add<Pools>(); }
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/ui/UiInput.h"
 #include "engine/ui/Utf8.h"
 #include "engine/ui/Widgets.h"
+#include "support/TempDir.h"
 
 using engine::Engine;
 using engine::Harness;
@@ -239,6 +240,50 @@ TEST(Layout, AnchoredAndWorldPositionsFollowTheParentRectangle) {
   EXPECT_EQ(ok->rect().anchoredPosition(), (engine::Vec2{10, 20}));
   auto* label = w.h.find("Canvas/OkBtn/Label");
   EXPECT_EQ(label->rect().worldPosition(), (engine::Vec2{10, 20}));
+}
+
+TEST(Keyboard, TabWalksTheUsableFieldsOfEveryLoadedSceneInDrawingOrderAndWraps) {
+  World w(R"({ "objects": [ { "name": "Canvas", "size": [1280, 720], "children": [
+      { "name": "Field", "pos": [0, -200], "size": [400, 60], "components": [ {"type": "InputField"} ] } ] } ] })");
+  auto overlay = std::make_shared<Json>(Json::parse(R"({ "objects": [ { "name": "Hub", "size": [1280, 720], "children": [
+      { "name": "Off", "pos": [0, 0], "size": [400, 60], "components": [ {"type": "InputField", "interactable": false} ] },
+      { "name": "Hidden", "pos": [0, 100], "size": [400, 60], "visible": false, "components": [ {"type": "InputField"} ] },
+      { "name": "Second", "pos": [0, 200], "size": [400, 60], "components": [ {"type": "InputField"} ] } ] } ] })"));
+  w.engine.registerScene("Overlay", [&w, overlay](engine::Scene& s) {
+    return engine::buildScene(s, *overlay, "overlay.json", w.engine.service<engine::ComponentRegistry>(),
+                              w.engine.resources(), w.errors);
+  });
+  w.engine.loadScene("Overlay", engine::LoadMode::Additive);
+  w.h.frames(1);
+  auto* first = w.get<engine::InputField>("Canvas/Field");
+  auto* second = w.get<engine::InputField>("Hub/Second");
+  ASSERT_TRUE(first && second);
+  std::vector<engine::InputField*> seen;
+  for (int i = 0; i < 3; ++i) {
+    w.engine.input().tab();
+    seen.push_back(w.engine.input().focused());
+  }
+  EXPECT_EQ(seen, (std::vector<engine::InputField*>{first, second, first}));
+}
+
+TEST(SceneFileTest, AFileIsParsedAtItsFirstGoodLoadAndKeptAFailedOneIsReadAgain) {
+  TempDir dir("th-scene-kept");
+  Engine e{engine::EngineConfig{{}, 1, false}};
+  engine::registerEngineComponents(e.service<engine::ComponentRegistry>());
+  engine::registerSceneFiles(e, dir.path(), {"S"});
+  auto write = [&](const char* root) {
+    std::ofstream(dir / "S.json") << R"({ "objects": [ { "name": ")" << root << R"(" } ] })";
+  };
+  Harness h(e);
+  h.load("S");  // no file yet: logged, an empty screen
+  EXPECT_EQ(e.findObject("First"), nullptr);
+  write("First");
+  h.load("S");
+  EXPECT_NE(e.findObject("First"), nullptr);
+  write("Second");
+  h.load("S");
+  EXPECT_NE(e.findObject("First"), nullptr) << "the parsed file is kept";
+  EXPECT_EQ(e.findObject("Second"), nullptr);
 }
 
 }  // namespace

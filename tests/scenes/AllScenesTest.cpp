@@ -2,6 +2,8 @@
 // rules that the controllers rely on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/layout/SceneFile.h"
 #include "engine/ui/Widgets.h"
@@ -60,5 +62,23 @@ TEST_P(AllScenes, LoadsWithEveryReferenceBound) {
 
 INSTANTIATE_TEST_SUITE_P(Game, AllScenes, ::testing::ValuesIn(game::sceneNames()),
                          [](const auto& info) { return info.param; });
+
+// Scene files name component types by typeName(): every type the game registers is made
+// under the name it reports itself.
+TEST(ComponentRegistry, EveryRegisteredTypeIsMadeUnderItsOwnTypeName) {
+  engine::Engine e{engine::EngineConfig{{}, 1, false}};
+  auto& registry = e.service<engine::ComponentRegistry>();
+  game::registerComponents(registry);
+  engine::Scene scene(e, "S", 0);
+  engine::BindContext ctx(scene, e.resources(), "probe.json");
+  std::vector<std::string> names = registry.names();
+  for (const char* expected : {"Image", "Button", "VideoPlayer", "BtnHan", "EEEvent", "ManagerStart", "ManagerUi"})
+    EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
+  for (const auto& name : names) {
+    auto made = registry.make(name, engine::Json::object(), ctx);
+    ASSERT_NE(made, nullptr) << name;
+    EXPECT_EQ(made->typeName(), name);
+  }
+}
 
 }  // namespace

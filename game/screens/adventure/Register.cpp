@@ -3,5 +3,5 @@
 #include "game/screens/adventure/ManagerAdv.h"
 
 namespace game {
-void registerAdventureScreen(engine::ComponentRegistry& r) { r.add<ManagerAdv>("ManagerAdv", ManagerAdv::describe); }
+void registerAdventureScreen(engine::ComponentRegistry& r) { r.add<ManagerAdv>(ManagerAdv::describe); }
 }  // namespace game

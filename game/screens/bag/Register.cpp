@@ -3,5 +3,5 @@
 #include "game/screens/bag/ManagerBag.h"
 
 namespace game {
-void registerBagScreen(engine::ComponentRegistry& r) { r.add<ManagerBag>("ManagerBag", ManagerBag::describe); }
+void registerBagScreen(engine::ComponentRegistry& r) { r.add<ManagerBag>(ManagerBag::describe); }
 }  // namespace game

@@ -3,5 +3,5 @@
 #include "game/screens/battle/ManagerBattle.h"
 
 namespace game {
-void registerBattleScreen(engine::ComponentRegistry& r) { r.add<ManagerBattle>("ManagerBattle", ManagerBattle::describe); }
+void registerBattleScreen(engine::ComponentRegistry& r) { r.add<ManagerBattle>(ManagerBattle::describe); }
 }  // namespace game

@@ -3,5 +3,5 @@
 #include "game/screens/heroes/ManagerNinja.h"
 
 namespace game {
-void registerHeroScreen(engine::ComponentRegistry& r) { r.add<ManagerNinja>("ManagerNinja", ManagerNinja::describe); }
+void registerHeroScreen(engine::ComponentRegistry& r) { r.add<ManagerNinja>(ManagerNinja::describe); }
 }  // namespace game

@@ -3,5 +3,5 @@
 #include "game/screens/hub/ManagerUi.h"
 
 namespace game {
-void registerHubScreen(engine::ComponentRegistry& r) { r.add<ManagerUi>("ManagerUi", ManagerUi::describe); }
+void registerHubScreen(engine::ComponentRegistry& r) { r.add<ManagerUi>(ManagerUi::describe); }
 }  // namespace game

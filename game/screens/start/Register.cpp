@@ -3,5 +3,5 @@
 #include "game/screens/start/ManagerStart.h"
 
 namespace game {
-void registerStartScreen(engine::ComponentRegistry& r) { r.add<ManagerStart>("ManagerStart", ManagerStart::describe); }
+void registerStartScreen(engine::ComponentRegistry& r) { r.add<ManagerStart>(ManagerStart::describe); }
 }  // namespace game

@@ -4,6 +4,6 @@
 
 namespace game {
 
-void registerTrainingScreen(engine::ComponentRegistry& r) { r.add<ManagerTrain>("ManagerTrain", ManagerTrain::describe); }
+void registerTrainingScreen(engine::ComponentRegistry& r) { r.add<ManagerTrain>(ManagerTrain::describe); }
 
 }  // namespace game

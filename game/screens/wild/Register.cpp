@@ -3,5 +3,5 @@
 #include "game/screens/wild/ManagerWild.h"
 
 namespace game {
-void registerWildScreen(engine::ComponentRegistry& r) { r.add<ManagerWild>("ManagerWild", ManagerWild::describe); }
+void registerWildScreen(engine::ComponentRegistry& r) { r.add<ManagerWild>(ManagerWild::describe); }
 }  // namespace game
