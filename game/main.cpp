@@ -1,5 +1,5 @@
 // twelve-heroes: the game on the desktop (a window), headless with a script, offscreen
-// screenshots, and the store tool.
+// screenshots, the store tool and the layout audit.
 #include <CLI/CLI.hpp>
 
 #include <charconv>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audit/AuditRun.h"
 #include "engine/bridge/ScriptedHost.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Frontend.h"
@@ -20,6 +21,7 @@
 #include "engine/storage/PrefsTool.h"
 #include "engine/testing/Script.h"
 #include "game/GameSetup.h"
+#include "game/audit/UiAuditStates.h"
 #include "host/DesktopHost.h"
 
 namespace {
@@ -29,7 +31,8 @@ const char* kAbout =
     "usage: twelve-heroes [options]              play in a window\n"
     "       twelve-heroes --headless --script FILE|-   run a script without a window\n"
     "       twelve-heroes --screenshot FILE.png [--scene NAME] [--script FILE] [--wait S]\n"
-    "       twelve-heroes prefs dump|get KEY|set KEY VALUE|set-string KEY VALUE|delete-all\n";
+    "       twelve-heroes prefs dump|get KEY|set KEY VALUE|set-string KEY VALUE|delete-all\n"
+    "       twelve-heroes ui-audit [--out DIR]   check the layout of every screen state\n";
 
 struct Options {
   bool headless = false;
@@ -40,6 +43,7 @@ struct Options {
   bool fullscreen = false;
   bool quitAfterFirstFrame = false;
   std::vector<std::string> prefsArgs;
+  std::string auditOut;
 };
 
 // ---- what a value may be ------------------------------------------------------------------
@@ -114,6 +118,9 @@ void addOptions(CLI::App& app, Options& o) {
   auto* prefs = app.add_subcommand("prefs", "the store tool: dump, get KEY, set KEY VALUE, set-string KEY VALUE, delete-all");
   prefs->add_option("command", o.prefsArgs, "the tool's command and its arguments");
   prefs->fallthrough();
+
+  auto* audit = app.add_subcommand("ui-audit", "check the layout of every screen state; exit 1 on any violation");
+  audit->add_option("--out", o.auditOut, "write a PNG of each state to this folder")->check(kNotEmpty);
 }
 
 }  // namespace
@@ -135,6 +142,12 @@ int main(int argc, char** argv) {
   if (opt.host.empty()) opt.host = opt.headless || !opt.screenshot.empty() ? "none" : "desktop";
   std::filesystem::path dataDir = opt.dataDir.empty() ? engine::defaultDataDir() : std::filesystem::path(opt.dataDir);
   if (app.got_subcommand("prefs")) return engine::runPrefsTool(dataDir, opt.prefsArgs, std::cout, std::cerr);
+  if (app.got_subcommand("ui-audit")) {
+    engine::AuditRunOptions audit;
+    audit.outDir = opt.auditOut;
+    std::filesystem::path assets = engine::Resources::locateAssets(argv[0]);
+    return engine::runAudit(game::uiAuditStates(), [&] { return game::makeAuditWorld(assets); }, audit, std::cout);
+  }
   // The script is read before anything else starts, so a script that cannot be read costs nothing.
   std::string scriptText;
   if (!opt.script.empty()) {

@@ -113,6 +113,7 @@ void describeText(Fields<Text>& f) {
   f.value("fontSize", &Text::fontSize);
   f.value("bold", &Text::bold);
   f.value("wrap", &Text::wrap);
+  f.value("minFontSize", &Text::minFontSize);
   f.value("raycastTarget", &Text::raycastTarget);
   f.custom("align", [](Text& t, const Json& v, BindContext& ctx) {
     if (!readHAlign(v, t.halign)) ctx.error("expected \"left\", \"center\" or \"right\"");
@@ -125,6 +126,7 @@ void describeText(Fields<Text>& f) {
 void describeButton(Fields<Button>& f) {
   f.value("interactable", &Button::interactable);
   f.value("cancel", &Button::cancel);
+  f.value("hitPadding", &Button::hitPadding);
   f.value("normalColor", &Button::normalColor);
   f.value("pressedColor", &Button::pressedColor);
   f.value("disabledColor", &Button::disabledColor);

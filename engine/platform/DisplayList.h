@@ -27,10 +27,12 @@ struct Box {
 };
 
 // A plain rectangle; `radius` > 0 rounds its corners (canvas units).
+// `owner` in every command: the instance id of the object that drew it (0: none).
 struct FillCommand {
   Box box;
   Color color;
   float radius = 0;
+  std::int64_t owner = 0;
   friend bool operator==(const FillCommand&, const FillCommand&) = default;
 };
 
@@ -41,6 +43,7 @@ struct PictureCommand {
   std::string file;
   Color color;
   bool preserveAspect = false;
+  std::int64_t owner = 0;
   friend bool operator==(const PictureCommand&, const PictureCommand&) = default;
 };
 
@@ -56,6 +59,7 @@ struct TextCommand {
   std::string literal;
   Color color;             // baked into the texture (runs without a colour of their own)
   float fontSize = 28;
+  float minFontSize = 0;   // > 0: best fit down to this size (see Text::minFontSize)
   bool bold = false;
   HAlign halign = HAlign::Center;
   VAlign valign = VAlign::Middle;
@@ -70,6 +74,7 @@ struct TextCommand {
   friend bool operator==(const TextCommand& a, const TextCommand& b) {
     return a.box == b.box && a.owner == b.owner && a.slot == b.slot && (a.runs == nullptr) == (b.runs == nullptr) &&
            a.revision == b.revision && a.literal == b.literal && a.color == b.color && a.fontSize == b.fontSize &&
+           a.minFontSize == b.minFontSize &&
            a.bold == b.bold && a.halign == b.halign && a.valign == b.valign && a.wrap == b.wrap && a.tint == b.tint &&
            a.clip == b.clip && a.caret == b.caret && a.caretColor == b.caretColor && a.underlineFrom == b.underlineFrom;
   }

@@ -45,6 +45,11 @@ void OffscreenCanvas::paint(const DisplayList& list) {
   SDL_RenderFlush(renderer_);
 }
 
+void OffscreenCanvas::paint(const DisplayList& list, const Painter::Step& step) {
+  painter_->paint(list, CanvasView(surface_->w, surface_->h), step);
+  SDL_RenderFlush(renderer_);
+}
+
 std::vector<PixelRect> OffscreenCanvas::paintChanges(const DisplayList& list) {
   auto regions = painter_->paintChanges(list, CanvasView(surface_->w, surface_->h));
   SDL_RenderFlush(renderer_);

@@ -12,6 +12,7 @@
 
 #include "engine/platform/CanvasView.h"
 #include "engine/platform/DisplayList.h"
+#include "engine/platform/Painter.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -20,7 +21,6 @@ namespace engine {
 
 class Engine;
 class Log;
-class Painter;
 
 class OffscreenCanvas {
  public:
@@ -38,9 +38,12 @@ class OffscreenCanvas {
   // Repaints only what differs from the last paint (Painter::paintChanges); the regions
   // repainted, empty when nothing changed.
   std::vector<PixelRect> paintChanges(const DisplayList& list);
+  // A whole repaint that calls `step(i)` before command i (see Painter::paint with a step).
+  void paint(const DisplayList& list, const Painter::Step& step);
   // The pixels, SDL_PIXELFORMAT_ARGB8888.
   SDL_Surface* surface() const { return surface_; }
   const Painter& painter() const { return *painter_; }
+  Painter& painter() { return *painter_; }
   // Writes the pixels as PNG; false with `error` naming the file and the reason.
   bool savePng(const std::filesystem::path& file, std::string& error) const;
 

@@ -73,12 +73,17 @@ void Painter::clear(const PixelRect& r) {
   }
 }
 
-void Painter::drawAll(const DisplayList& list, const std::vector<PixelRect>* extents, const PixelRect& region) {
+void Painter::drawAll(const DisplayList& list, const std::vector<PixelRect>* extents, const PixelRect& region,
+                      const Step* step) {
   clip_ = intersect(region, view_.viewport());
   if (clip_.w <= 0 || clip_.h <= 0) return;
   SDL_Rect clip = sdl(clip_);
   SDL_RenderSetClipRect(renderer_, &clip);
   for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    if (step) {
+      SDL_RenderFlush(renderer_);
+      (*step)(i);
+    }
     if (extents) {
       PixelRect hit = intersect((*extents)[i], clip_);
       if (hit.w <= 0 || hit.h <= 0) continue;
@@ -92,6 +97,10 @@ void Painter::drawAll(const DisplayList& list, const std::vector<PixelRect>* ext
           else video(c);
         },
         list.commands[i]);
+  }
+  if (step) {
+    SDL_RenderFlush(renderer_);
+    (*step)(list.commands.size());
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -114,6 +123,15 @@ void Painter::paint(const DisplayList& list, const CanvasView& view) {
   if (!coversOutput(list)) clear(output());
   std::vector<PixelRect> ext = extents(list, view);
   drawAll(list, nullptr, view.viewport());
+  remember(list, std::move(ext));
+}
+
+void Painter::paint(const DisplayList& list, const CanvasView& view, const Step& step) {
+  view_ = view;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (!coversOutput(list)) clear(output());
+  std::vector<PixelRect> ext = extents(list, view);
+  drawAll(list, nullptr, view.viewport(), &step);
   remember(list, std::move(ext));
 }
 

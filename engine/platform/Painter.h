@@ -12,6 +12,7 @@
 // from frame to frame (SDL's software renderer on a window surface or a memory surface);
 // each region is cleared and every command touching it drawn again, clipped to it, so the
 // result is the same picture a whole repaint gives.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,11 @@ class Painter {
   // repainted: empty when nothing differs, the whole output (one rectangle) after another
   // view, on the first call, or when the damage is large.
   std::vector<PixelRect> paintChanges(const DisplayList& list, const CanvasView& view);
+  // A whole repaint calling `step(i)` before command i is drawn and `step(list.size())`
+  // after the last, each time with everything drawn so far already in the target: a reader
+  // of the target's pixels sees the frame being built (what lies behind each command).
+  using Step = std::function<void(std::size_t)>;
+  void paint(const DisplayList& list, const CanvasView& view, const Step& step);
 
   // The output pixels each command covers when drawn in `view` (text as laid out, its
   // caret and underline included; a picture fitted inside its box as drawn).
@@ -62,6 +68,7 @@ class Painter {
 
   const TextTextures& texts() const { return texts_; }
   const PictureTextures& pictures() const { return pictures_; }
+  PictureTextures& pictures() { return pictures_; }
   const VideoTextures& videos() const { return videos_; }
 
  private:
@@ -74,7 +81,8 @@ class Painter {
   // Whether the list's first command paints every pixel of `r` opaquely (no clear needed).
   bool covers(const DisplayList& list, const PixelRect& r);
   void clear(const PixelRect& r);
-  void drawAll(const DisplayList& list, const std::vector<PixelRect>* extents, const PixelRect& region);
+  void drawAll(const DisplayList& list, const std::vector<PixelRect>* extents, const PixelRect& region,
+               const Step* step = nullptr);
   void remember(const DisplayList& list, std::vector<PixelRect> extents);
   PixelRect extent(const DrawCommand& cmd);
   Box fitted(const PictureCommand& c, const PictureTextures::Entry& e) const;

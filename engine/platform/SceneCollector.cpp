@@ -97,22 +97,22 @@ class Collector {
     for (auto& c : o.components()) {
       if (!c->isEnabled()) continue;
       Component* p = c.get();
-      if (auto* i = dynamic_cast<const Image*>(p)) drawImage(*i, button, box, effect);
+      if (auto* i = dynamic_cast<const Image*>(p)) drawImage(o, *i, button, box, effect);
       else if (auto* t = dynamic_cast<const Text*>(p)) drawText(o, *t, box, effect);
       else if (auto* f = dynamic_cast<InputField*>(p)) drawField(o, *f, image != nullptr, box, effect);
-      else if (auto* s = dynamic_cast<const Slider*>(p)) drawSlider(*s, box, effect);
+      else if (auto* s = dynamic_cast<const Slider*>(p)) drawSlider(o, *s, box, effect);
       else if (auto* frame = videoFrameOf(*p))
         list_.commands.push_back(VideoCommand{box, o.instanceId(), frame->serial, frame, effect.tint});
     }
-    if (button && button == focusedButton_) focusRing(box, effect);
+    if (button && button == focusedButton_) focusRing(o, box, effect);
   }
 
   // Dark outside, light inside: the ring reads on light and dark surroundings alike.
-  void focusRing(Box b, const Effect& effect) {
+  void focusRing(const Object& o, Box b, const Effect& effect) {
     float w = SceneCollector::kFocusRing * effect.scale;
     auto grow = [](Box x, float d) { return Box{x.x - d, x.y - d, x.w + 2 * d, x.h + 2 * d}; };
-    outline(grow(b, 2 * w), Color{0.06f, 0.08f, 0.16f, 1} * effect.tint, w);
-    outline(grow(b, w), Color::white() * effect.tint, w);
+    outline(o, grow(b, 2 * w), Color{0.06f, 0.08f, 0.16f, 1} * effect.tint, w);
+    outline(o, grow(b, w), Color::white() * effect.tint, w);
   }
 
   // The image's colour as the button's state shows it. Hovering lightens the result, not
@@ -124,14 +124,15 @@ class Collector {
     return base * b.normalColor;
   }
 
-  void drawImage(const Image& image, const Button* button, Box box, const Effect& effect) {
+  void drawImage(const Object& o, const Image& image, const Button* button, Box box, const Effect& effect) {
     Color color = image.color * effect.tint;
     if (button) color = buttonLook(*button, color);
     if (color.a <= 0 || box.w <= 0 || box.h <= 0) return;
     if (!image.picture.empty())
-      list_.commands.push_back(PictureCommand{box, image.picture.file.string(), color, image.preserveAspect});
+      list_.commands.push_back(
+          PictureCommand{box, image.picture.file.string(), color, image.preserveAspect, o.instanceId()});
     else
-      list_.commands.push_back(FillCommand{box, color, image.cornerRadius * effect.scale});
+      list_.commands.push_back(FillCommand{box, color, image.cornerRadius * effect.scale, o.instanceId()});
   }
 
   void drawText(const Object& o, const Text& text, Box box, const Effect& effect) {
@@ -143,6 +144,7 @@ class Collector {
     t.revision = text.revision();
     t.color = text.color;
     t.fontSize = text.fontSize * effect.scale;
+    t.minFontSize = text.minFontSize * effect.scale;
     t.bold = text.bold;
     t.halign = text.halign;
     t.valign = text.valign;
@@ -153,7 +155,8 @@ class Collector {
 
   void drawField(const Object& o, const InputField& field, bool hasImage, Box box, const Effect& effect) {
     bool focused = focused_ == &field;
-    if (!hasImage) list_.commands.push_back(FillCommand{box, Color{0.97f, 0.97f, 0.97f, 1} * effect.tint, 6});
+    if (!hasImage)
+      list_.commands.push_back(FillCommand{box, Color{0.97f, 0.97f, 0.97f, 1} * effect.tint, 6, o.instanceId()});
     TextCommand t;
     t.box = inset(box, SceneCollector::kFieldPadding * effect.scale);
     t.owner = o.instanceId();
@@ -177,24 +180,25 @@ class Collector {
     }
     t.caret = focused && caretOn_;
     if (!t.literal.empty() || t.caret) list_.commands.push_back(std::move(t));
-    if (focused) outline(box, Color{0.25f, 0.55f, 1, 1} * effect.tint, 2 * effect.scale);
+    if (focused) outline(o, box, Color{0.25f, 0.55f, 1, 1} * effect.tint, 2 * effect.scale);
   }
 
-  void outline(Box b, Color c, float width) {
-    list_.commands.push_back(FillCommand{{b.x, b.y, b.w, width}, c, 0});
-    list_.commands.push_back(FillCommand{{b.x, b.y + b.h - width, b.w, width}, c, 0});
-    list_.commands.push_back(FillCommand{{b.x, b.y + width, width, b.h - 2 * width}, c, 0});
-    list_.commands.push_back(FillCommand{{b.x + b.w - width, b.y + width, width, b.h - 2 * width}, c, 0});
+  void outline(const Object& o, Box b, Color c, float width) {
+    std::int64_t id = o.instanceId();
+    list_.commands.push_back(FillCommand{{b.x, b.y, b.w, width}, c, 0, id});
+    list_.commands.push_back(FillCommand{{b.x, b.y + b.h - width, b.w, width}, c, 0, id});
+    list_.commands.push_back(FillCommand{{b.x, b.y + width, width, b.h - 2 * width}, c, 0, id});
+    list_.commands.push_back(FillCommand{{b.x + b.w - width, b.y + width, width, b.h - 2 * width}, c, 0, id});
   }
 
-  void drawSlider(const Slider& slider, Box box, const Effect& effect) {
+  void drawSlider(const Object& o, const Slider& slider, Box box, const Effect& effect) {
     float radius = box.h / 2;
-    list_.commands.push_back(FillCommand{box, slider.backColor * effect.tint, radius});
+    list_.commands.push_back(FillCommand{box, slider.backColor * effect.tint, radius, o.instanceId()});
     float part = slider.maxValue() > 0 ? std::clamp(slider.value() / slider.maxValue(), 0.0f, 1.0f) : 0;
     if (part > 0) {
       Box fill = box;
       fill.w *= part;
-      list_.commands.push_back(FillCommand{fill, slider.fillColor * effect.tint, radius});
+      list_.commands.push_back(FillCommand{fill, slider.fillColor * effect.tint, radius, o.instanceId()});
     }
   }
 

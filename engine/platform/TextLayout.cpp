@@ -81,8 +81,10 @@ class Builder {
       tryPart.push_back(g);
       bool lineHasSomething = !part.empty() || !current_.pieces.empty();
       if (lineHasSomething && current_.width + width(tryPart) > max_) {
-        if (!part.empty()) append(part, width(part));
+        bool inside = !part.empty();
+        if (inside) append(part, width(part));
         newLine();
+        lines_.back().brokenWord = inside;
         part = {g};
       } else {
         part = std::move(tryPart);

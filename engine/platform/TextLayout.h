@@ -28,6 +28,7 @@ struct TextPiece {
 struct TextLine {
   std::vector<TextPiece> pieces;
   int width = 0;
+  bool brokenWord = false;  // the line ends inside a word that did not fit the width
 };
 
 class TextLayout {

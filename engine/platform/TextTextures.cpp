@@ -25,6 +25,34 @@ int alignedX(HAlign a, int blockWidth, int lineWidth) {
   return (blockWidth - lineWidth) / 2;
 }
 
+std::vector<TextLine> layoutRuns(const TextCommand& cmd, int wrapWidth, TTF_Font* font) {
+  std::vector<TextRun> own;
+  if (!cmd.runs) own.push_back(TextRun{cmd.literal, std::nullopt});
+  auto measure = [font](std::string_view s) {
+    int w = 0, h = 0;
+    if (!s.empty()) TTF_SizeUTF8(font, std::string(s).c_str(), &w, &h);
+    return w;
+  };
+  return TextLayout::layout(cmd.runs ? *cmd.runs : own, wrapWidth, measure);
+}
+
+int longestOf(const std::vector<TextLine>& lines) {
+  int longest = 0;
+  for (auto& l : lines) longest = std::max(longest, l.width);
+  return longest;
+}
+
+bool anyBroken(const std::vector<TextLine>& lines) {
+  for (auto& l : lines)
+    if (l.brokenWord) return true;
+  return false;
+}
+
+int toPixels(float canvas, float scale, float most) {
+  float v = canvas * scale;
+  return std::isfinite(v) ? int(std::lround(std::clamp(v, 0.0f, most))) : 0;
+}
+
 }  // namespace
 
 TextTextures::~TextTextures() {
@@ -32,23 +60,58 @@ TextTextures::~TextTextures() {
     if (e.texture) SDL_DestroyTexture(e.texture);
 }
 
-bool TextTextures::matches(const Entry& e, const TextCommand& cmd, int pixels, int wrapWidth) const {
+bool TextTextures::fitsBox(int lines, int longest, bool brokenWord, int pixels, int lineSkip, int boxW, int boxH) {
+  return !brokenWord && longest <= boxW && (std::max(1, lines) - 1) * lineSkip + pixels <= boxH;
+}
+
+const TextTextures::Entry* TextTextures::find(std::int64_t owner, int slot) const {
+  auto it = entries_.find({owner, slot});
+  return it == entries_.end() ? nullptr : &it->second;
+}
+
+// The largest size in [minPixels, pixels] at which the text fits the box; minPixels when
+// none does. Fitting only gets easier as the size goes down, so bisection finds it.
+int TextTextures::bestFitPixels(const Entry& e, const TextCommand& cmd) {
+  auto fits = [&](int px) {
+    TTF_Font* font = fonts_.font(px, cmd.bold);
+    if (!font) return true;
+    auto lines = layoutRuns(cmd, e.wrapWidth, font);
+    return fitsBox(int(lines.size()), longestOf(lines), anyBroken(lines), px, TTF_FontLineSkip(font), e.fitWidth,
+                   e.fitHeight);
+  };
+  int lo = e.minPixels, hi = e.pixels;
+  if (fits(hi)) return hi;
+  if (!fits(lo)) return lo;
+  while (hi - lo > 1) {
+    int mid = (lo + hi) / 2;
+    (fits(mid) ? lo : hi) = mid;
+  }
+  return lo;
+}
+
+bool TextTextures::matches(const Entry& e, const TextCommand& cmd, int pixels, int wrapWidth, int fitW, int fitH,
+                           int minPixels) const {
   bool isLiteral = cmd.runs == nullptr;
   if (e.isLiteral != isLiteral) return false;
   if (isLiteral ? e.literal != cmd.literal : e.revision != cmd.revision) return false;
-  return e.pixels == pixels && e.wrapWidth == wrapWidth && e.bold == cmd.bold && e.wrap == cmd.wrap &&
+  return e.pixels == pixels && e.wrapWidth == wrapWidth && e.fitWidth == fitW && e.fitHeight == fitH &&
+         e.minPixels == minPixels && e.bold == cmd.bold && e.wrap == cmd.wrap &&
          e.color == cmd.color && e.halign == cmd.halign && e.underlineFrom == cmd.underlineFrom;
 }
 
 const TextTextures::Entry* TextTextures::get(const TextCommand& cmd, float scale) {
   // Sizes beyond any screen's height are clamped rather than given to the rasteriser.
-  float wanted = cmd.fontSize * scale;
-  int pixels = std::isfinite(wanted) ? int(std::lround(std::clamp(wanted, 1.0f, float(kMaxPixels)))) : 1;
-  float width = cmd.box.w * scale;
-  int wrapWidth = cmd.wrap && std::isfinite(width) ? int(std::lround(std::clamp(width, 0.0f, 16384.0f))) : 0;
+  int pixels = std::max(1, toPixels(cmd.fontSize, scale, float(kMaxPixels)));
+  int wrapWidth = cmd.wrap ? toPixels(cmd.box.w, scale, 16384.0f) : 0;
+  int minPixels = 0, fitW = 0, fitH = 0;
+  if (cmd.minFontSize > 0 && cmd.minFontSize < cmd.fontSize) {
+    minPixels = std::clamp(toPixels(cmd.minFontSize, scale, float(kMaxPixels)), 1, pixels);
+    fitW = toPixels(cmd.box.w, scale, 16384.0f);
+    fitH = toPixels(cmd.box.h, scale, 16384.0f);
+  }
   Entry& e = entries_[{cmd.owner, cmd.slot}];
   e.lastUsed = frame_;
-  if (!e.made || !matches(e, cmd, pixels, wrapWidth)) {
+  if (!e.made || !matches(e, cmd, pixels, wrapWidth, fitW, fitH, minPixels)) {
     if (e.texture) SDL_DestroyTexture(e.texture);
     e = Entry{};
     e.lastUsed = frame_;
@@ -57,6 +120,9 @@ const TextTextures::Entry* TextTextures::get(const TextCommand& cmd, float scale
     e.literal = e.isLiteral ? cmd.literal : std::string();
     e.pixels = pixels;
     e.wrapWidth = wrapWidth;
+    e.fitWidth = fitW;
+    e.fitHeight = fitH;
+    e.minPixels = minPixels;
     e.bold = cmd.bold;
     e.wrap = cmd.wrap;
     e.color = cmd.color;
@@ -69,22 +135,22 @@ const TextTextures::Entry* TextTextures::get(const TextCommand& cmd, float scale
 }
 
 bool TextTextures::render(Entry& e, const TextCommand& cmd) {
-  TTF_Font* font = fonts_.font(std::max(1, e.pixels), cmd.bold);
+  e.drawnPixels = e.minPixels > 0 ? bestFitPixels(e, cmd) : e.pixels;
+  TTF_Font* font = fonts_.font(std::max(1, e.drawnPixels), cmd.bold);
   if (!font) return false;
   ++renders_;
-  std::vector<TextRun> own;
-  const std::vector<TextRun>& runs = cmd.runs ? *cmd.runs : own;
-  if (!cmd.runs) own.push_back(TextRun{cmd.literal, std::nullopt});
   auto measure = [font](std::string_view s) {
     int w = 0, h = 0;
     if (!s.empty()) TTF_SizeUTF8(font, std::string(s).c_str(), &w, &h);
     return w;
   };
-  std::vector<TextLine> lines = TextLayout::layout(runs, e.wrapWidth, measure);
+  std::vector<TextLine> lines = layoutRuns(cmd, e.wrapWidth, font);
   e.lineHeight = TTF_FontLineSkip(font);
   e.ascent = TTF_FontAscent(font);
-  int longest = 0;
-  for (auto& l : lines) longest = std::max(longest, l.width);
+  int longest = longestOf(lines);
+  e.lines = int(lines.size());
+  e.longest = longest;
+  e.brokenWord = anyBroken(lines);
   e.width = std::max(1, e.wrapWidth > 0 ? e.wrapWidth : longest);
   e.height = std::max(1, int(lines.size()) * e.lineHeight);
   const TextLine& last = lines.back();

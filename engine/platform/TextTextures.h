@@ -7,6 +7,10 @@
 //
 // A block is as wide as the box when it wraps, else as its longest line; each line is
 // aligned inside the block. Without a font (see FontLibrary) get() gives null.
+//
+// Best fit (minFontSize > 0): the pixel size is the largest from fontSize down to
+// minFontSize at which the text fits the box (see fitsBox), found by bisection; the box's
+// size is then part of the key.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -31,15 +35,19 @@ class TextTextures {
     std::uint64_t revision = 0;
     std::string literal;
     int pixels = 0, wrapWidth = 0;
+    int fitWidth = 0, fitHeight = 0, minPixels = 0;  // best fit only
     bool bold = false, wrap = false, isLiteral = false;
     Color color;
     HAlign halign = HAlign::Center;
     std::size_t underlineFrom = std::string::npos;
     // What was made.
+    int drawnPixels = 0;               // the size drawn (below `pixels` after a best fit)
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     int lineHeight = 0, ascent = 0;
     int endX = 0, endY = 0;            // where a caret after the text goes (top of last line)
+    int lines = 0, longest = 0;        // lines laid out, the widest one's width
+    bool brokenWord = false;           // a word was broken between characters
     int underlineX0 = 0, underlineX1 = 0;
     std::uint64_t lastUsed = 0;
     bool made = false;
@@ -53,14 +61,22 @@ class TextTextures {
   // The block for `cmd` at `scale` output pixels per canvas unit; null when nothing can
   // be drawn (no font, empty text).
   const Entry* get(const TextCommand& cmd, float scale);
+  // The block made for (owner, slot) by the last get(), or null.
+  const Entry* find(std::int64_t owner, int slot) const;
+  // Whether text laid out as `lines` lines (the widest `longest` pixels, a word broken or
+  // not) at `pixels` with `lineSkip` between lines fits a box of boxW x boxH pixels: no word
+  // broken, no line wider than the box, and every line's em square inside its height.
+  static bool fitsBox(int lines, int longest, bool brokenWord, int pixels, int lineSkip, int boxW, int boxH);
   // Call once per painted frame: ages and frees entries.
   void endFrame();
   // How many blocks were rendered since the cache was made (tests, benchmarks).
   std::uint64_t renders() const { return renders_; }
 
  private:
-  bool matches(const Entry& e, const TextCommand& cmd, int pixels, int wrapWidth) const;
+  bool matches(const Entry& e, const TextCommand& cmd, int pixels, int wrapWidth, int fitW, int fitH,
+               int minPixels) const;
   bool render(Entry& e, const TextCommand& cmd);
+  int bestFitPixels(const Entry& e, const TextCommand& cmd);
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;

@@ -8,17 +8,6 @@
 namespace engine {
 
 namespace {
-bool isRaycastTarget(const Object& o) {
-  for (auto& c : o.components()) {
-    Component* p = c.get();
-    if (!p->isEnabled()) continue;
-    if (auto* img = dynamic_cast<Image*>(p); img && img->raycastTarget) return true;
-    if (auto* txt = dynamic_cast<Text*>(p); txt && txt->raycastTarget) return true;
-    if (dynamic_cast<Button*>(p) || dynamic_cast<InputField*>(p)) return true;
-  }
-  return false;
-}
-
 Object* findById(Engine& engine, std::int64_t id) {
   if (!id) return nullptr;
   Object* found = nullptr;
@@ -29,15 +18,35 @@ Object* findById(Engine& engine, std::int64_t id) {
 }
 }  // namespace
 
+bool UiInput::isRaycastTarget(const Object& o) {
+  for (auto& c : o.components()) {
+    Component* p = c.get();
+    if (!p->isEnabled()) continue;
+    if (auto* img = dynamic_cast<Image*>(p); img && img->raycastTarget) return true;
+    if (auto* txt = dynamic_cast<Text*>(p); txt && txt->raycastTarget) return true;
+    if (dynamic_cast<Button*>(p) || dynamic_cast<InputField*>(p)) return true;
+  }
+  return false;
+}
+
 Object* UiInput::hitTest(Vec2 p) const {
   Object* top = nullptr;
   engine_.forEachObject([&](Object& o) {
-    if (isRaycastTarget(o) && o.rect().worldRect().contains(p)) top = &o;
+    if (isRaycastTarget(o) && hitRect(o).contains(p)) top = &o;
   });
   return top;
 }
 
-Button* UiInput::buttonAt(Object* hit) const {
+Rect UiInput::hitRect(const Object& o) {
+  Rect r = o.rect().worldRect();
+  if (auto* b = o.get<Button>(); b && b->isEnabled() && b->hitPadding > 0) {
+    float d = b->hitPadding;
+    r = {r.x - d, r.y - d, r.w + 2 * d, r.h + 2 * d};
+  }
+  return r;
+}
+
+Button* UiInput::buttonFor(Object* hit) {
   for (Object* o = hit; o; o = o->parent())
     if (auto* b = o->get<Button>(); b && b->isEnabled()) return b;
   return nullptr;
@@ -62,7 +71,7 @@ void UiInput::pointerDown(Vec2 p) {
   pointer_ = p;
   Object* hit = hitTest(p);
   hoveredId_ = hit ? hit->instanceId() : 0;
-  Button* b = buttonAt(hit);
+  Button* b = buttonFor(hit);
   pressedId_ = b && b->interactable ? b->object().instanceId() : 0;
   focus(fieldAt(hit));
   engine_.safePoint();
@@ -71,7 +80,7 @@ void UiInput::pointerDown(Vec2 p) {
 void UiInput::pointerUp(Vec2 p) {
   pointer_ = p;
   Object* hit = hitTest(p);
-  Button* b = buttonAt(hit);
+  Button* b = buttonFor(hit);
   Object* wasPressed = findById(engine_, pressedId_);
   pressedId_ = 0;
   if (b && wasPressed == &b->object() && b->interactable && b->isEnabled()) b->click();
@@ -96,7 +105,7 @@ std::string UiInput::whyNotClickable(Object& target) const {
   Rect r = target.rect().worldRect();
   Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
   Object* hit = hitTest(centre);
-  Button* b = buttonAt(hit);
+  Button* b = buttonFor(hit);
   if (!b || &b->object() != &target)
     return "\"" + target.path() + "\" is covered by \"" + (hit ? hit->path() : std::string("nothing")) + "\"";
   return "";
@@ -130,7 +139,7 @@ bool UiInput::focusable(Object& o) const {
   Rect r = o.rect().worldRect();
   Object* hit = hitTest({r.x + r.w / 2, r.y + r.h / 2});
   if (auto* f = o.get<InputField>(); f && f->isEnabled() && f->interactable) return fieldAt(hit) == f;
-  if (auto* b = o.get<Button>(); b && b->isEnabled() && b->interactable) return buttonAt(hit) == b;
+  if (auto* b = o.get<Button>(); b && b->isEnabled() && b->interactable) return buttonFor(hit) == b;
   return false;
 }
 

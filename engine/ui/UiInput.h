@@ -4,7 +4,8 @@
 // Pointer: positions are canvas coordinates (see RectTransform). The object under the
 // pointer is the topmost (last drawn) active object whose rectangle contains the point and
 // that is a raycast target: an Image or Text with raycastTarget on, a Button or an
-// InputField. The press goes to the nearest Button at or above that object; a press and a
+// InputField. An object's rectangle for this is hitRect(): its own, grown by the
+// hitPadding of its Button. The press goes to the nearest Button at or above that object; a press and a
 // release on the same visible, interactable button is a click. So a panel lying over a
 // button blocks it. A press on an InputField focuses it; a press elsewhere drops the focus.
 //
@@ -56,6 +57,12 @@ class UiInput {
 
   // The topmost raycast target at p, or none.
   Object* hitTest(Vec2 p) const;
+  // Whether `o` catches presses (see above).
+  static bool isRaycastTarget(const Object& o);
+  // The rectangle of `o` that takes presses (canvas space).
+  static Rect hitRect(const Object& o);
+  // The enabled Button at or above `hit` that a press there goes to, or none.
+  static Button* buttonFor(Object* hit);
   // Why a tap at the centre of `target` would not click it; "" when it would.
   std::string whyNotClickable(Object& target) const;
 
@@ -72,7 +79,6 @@ class UiInput {
   void reset();
 
  private:
-  Button* buttonAt(Object* hit) const;
   InputField* fieldAt(Object* hit) const;
   // Whether Tab may put the focus on `o`: a field or button a tap at its centre reaches.
   bool focusable(Object& o) const;

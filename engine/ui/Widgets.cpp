@@ -36,6 +36,7 @@ std::unique_ptr<Component> Text::clone() const {
   c->halign = halign;
   c->valign = valign;
   c->wrap = wrap;
+  c->minFontSize = minFontSize;
   c->raycastTarget = raycastTarget;
   return c;
 }

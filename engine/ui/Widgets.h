@@ -48,6 +48,11 @@ class Text : public Component {
   HAlign halign = HAlign::Center;
   VAlign valign = VAlign::Middle;
   bool wrap = true;
+  // Best fit: when above 0 (and below fontSize), the text is drawn at the largest size from
+  // fontSize down to this one at which it fits its rectangle: on one line without `wrap`,
+  // else on the lines the rectangle's height holds, with no word broken. Below that it
+  // stays at minFontSize (and may not fit). 0: always fontSize.
+  float minFontSize = 0;
   bool raycastTarget = false;
   std::unique_ptr<Component> clone() const override;
 
@@ -67,6 +72,9 @@ class Button : public Component {
   bool interactable = true;
   // The panel's way out: Escape presses the top cancel button (UiInput.h).
   bool cancel = false;
+  // Grows the area that takes presses by this much on every side (canvas units), so that a
+  // small-looking button is still a finger-sized target; drawing is unchanged.
+  float hitPadding = 0;
   // Looks for the renderer.
   Color normalColor = {1, 1, 1, 1};
   Color pressedColor = {0.78f, 0.78f, 0.78f, 1};

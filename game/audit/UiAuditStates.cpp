@@ -1,0 +1,199 @@
+#include "game/audit/UiAuditStates.h"
+
+#include <string>
+
+#include "engine/bridge/ScriptedHost.h"
+#include "engine/core/Engine.h"
+#include "game/GameSetup.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kAuditDate = 20270315;
+
+// The stored profile of each kind of player, as script lines run after the first-run
+// profile exists (the start screen writes it).
+std::string profile(const char* kind) {
+  std::string s = "load StartScene\n";
+  auto pref = [&](const std::string& key, const std::string& value) { s += "set-pref " + key + " " + value + "\n"; };
+  auto text = [&](const std::string& key, const std::string& value) {
+    s += "set-pref-string " + key + " \"" + value + "\"\n";
+  };
+  std::string k = kind;
+  if (k == "mid") {
+    pref("Coin", "23450");
+    pref("Diamond", "860");
+    pref("PlayerNum", "1");
+    text("myName", "Aria");
+    const char* heroes[] = {"12_3_2_4_1_1", "8_2_2_2_2_1", "5_1_1_1_1_1", "3_1_1_1_1_1", "1_1_1_1_1_0",
+                            "1_1_1_1_1_0", "1_1_1_1_1_0", "1_1_1_1_1_0", "1_1_1_1_1_0", "1_1_1_1_1_0",
+                            "1_1_1_1_1_0", "1_1_1_1_1_0"};
+    for (int i = 0; i < 12; ++i) text("Hero" + std::to_string(i + 1), heroes[i]);
+    for (int i = 1; i <= 10; ++i) pref("Level" + std::to_string(i), i < 4 ? "2" : i == 4 ? "1" : "0");
+    pref("Train1", "2");
+    pref("Train2", "1");
+    pref("Bag2", "30");
+    pref("Bag5", "12");
+    pref("Bag13", "2");
+    pref("Bag14", "1");
+  } else if (k == "stress") {
+    pref("Coin", "2147483647");
+    pref("Diamond", "2147483647");
+    pref("PlayerNum", "1");
+    text("myName", "WWWWWWWWWWWWWWWW");
+    for (int i = 1; i <= 12; ++i) text("Hero" + std::to_string(i), "2147483_1_1_1_1_1");
+    for (int i = 1; i <= 10; ++i) pref("Level" + std::to_string(i), "2");
+    for (int i = 1; i <= 3; ++i) pref("Train" + std::to_string(i), "2");
+    for (int i = 1; i <= 14; ++i) pref("Bag" + std::to_string(i), "99999");
+  } else if (k == "top-equipment") {
+    // The dearest piece of equipment the 32-bit rule allows, with the largest balances.
+    pref("Coin", "2147483647");
+    pref("Diamond", "2147483647");
+    pref("PlayerNum", "1");
+    text("myName", "WWWWWWWWWWWWWWWW");
+    text("Hero1", "1_10737413_1_1_1_1");
+  }
+  return s;
+}
+
+const std::vector<std::string> kHubValues = {"UiCanvas/TopBar/CoinText", "UiCanvas/TopBar/DiaText"};
+const std::string kHubTip = "UiCanvas/TipPanel";
+
+std::vector<engine::AuditState> buildStates() {
+  std::vector<engine::AuditState> s;
+  auto add = [&](const char* screen, const char* state, std::string script,
+                 std::vector<std::pair<std::string, std::vector<std::string>>> tips = {}) {
+    s.push_back({screen, state, std::move(script), std::move(tips)});
+  };
+
+  // ---- start screen ------------------------------------------------------------------------
+  add("start", "first-run", "load StartScene\n");
+  add("start", "register", "load StartScene\ntap Canvas/ChooseLoginPanel/RegisterBtn\n");
+  add("start", "register-stress",
+      "load StartScene\ntap Canvas/ChooseLoginPanel/RegisterBtn\n"
+      "type Canvas/RegisterForm/Account WWWWWWWWWWWWWWWWWWWW\n"
+      "type Canvas/RegisterForm/Password WWWWWWWWWWWWWWWWWWWW\n");
+  add("start", "register-wait",
+      "load StartScene\ntap Canvas/ChooseLoginPanel/RegisterBtn\n"
+      "type Canvas/RegisterForm/Account hero01\ntype Canvas/RegisterForm/Password secret1\n"
+      "type Canvas/RegisterForm/PasswordAgain secret1\ntap Canvas/RegisterForm/ConfirmBtn\n");
+  add("start", "login", "load StartScene\ntap Canvas/ChooseLoginPanel/LoginBtn\n");
+  std::string loggedIn =
+      "load StartScene\ntap Canvas/ChooseLoginPanel/LoginBtn\ntype Canvas/LoginForm/Account hero01\n"
+      "type Canvas/LoginForm/Password secret1\ntap Canvas/LoginForm/ConfirmBtn\nhost StartManager LoginResult 1\n";
+  add("start", "login-tip", loggedIn);
+  add("start", "login-refused",
+      "load StartScene\ntap Canvas/ChooseLoginPanel/LoginBtn\ntype Canvas/LoginForm/Account hero01\n"
+      "type Canvas/LoginForm/Password secret1\ntap Canvas/LoginForm/ConfirmBtn\n"
+      "host StartManager LoginResult \"The account or the password is wrong, please check both and try again\"\n");
+  add("start", "name", loggedIn + "wait 2\n");
+  add("start", "name-stress", loggedIn + "wait 2\ntype Canvas/FirstInPanel/NameField \"\"\n"
+                                         "paste Canvas/FirstInPanel/NameField WWWWWWWWWWWWWWWW\n");
+  add("start", "returning", profile("mid") + "load StartScene\n");
+  add("start", "delete-dialog", profile("mid") + "load StartScene\ntap Canvas/DeleteUserEntry/DeleteUserBtn\n");
+
+  // ---- the level map under the hub, the shop ---------------------------------------------------
+  for (const char* kind : {"mid", "stress"}) {
+    add("adventure", kind, profile(kind) + "load AdvScene\n");
+    add("coin-shop", kind, profile(kind) + "load AdvScene\ntap UiCanvas/TopBar/CoinChargeBtn\n");
+    add("diamond-shop", kind, profile(kind) + "load AdvScene\ntap UiCanvas/TopBar/DiaChargeBtn\n");
+  }
+  add("coin-shop", "refused",
+      profile("stress") + "load AdvScene\ntap UiCanvas/TopBar/CoinChargeBtn\ntap UiCanvas/CoinRechargePanel/CoinTier9\n"
+                          "host UiManager ShopResult \"The store declined the payment\"\n",
+      {{kHubTip, kHubValues}});
+
+  // ---- heroes ------------------------------------------------------------------------------
+  for (const char* kind : {"mid", "stress"}) {
+    std::string hero = profile(kind) + "load HeroScene\n";
+    add("heroes", kind, hero);
+    add("hero-detail", kind, hero + "tap HeroCanvas/Roster/Box1\n");
+    add("team", kind, hero + "tap HeroCanvas/Roster/Box2\ntap HeroCanvas/DetailPanel/Card/TeamSetBtn\n");
+    add("equipment", kind, hero + "tap HeroCanvas/Roster/Box1\ntap HeroCanvas/DetailPanel/Card/Equips/Eqp1\n");
+  }
+  std::vector<std::string> heroValues = {"HeroCanvas/DetailPanel/Card/Level", "HeroCanvas/DetailPanel/Card/Attack",
+                                         "HeroCanvas/DetailPanel/Card/HP", "HeroCanvas/DetailPanel/Card/Force",
+                                         "HeroCanvas/DetailPanel/Card/HeroCoinLevelUpBtn/Cost",
+                                         "HeroCanvas/DetailPanel/Card/HeroDiaLevelUpBtn/Cost"};
+  heroValues.insert(heroValues.end(), kHubValues.begin(), kHubValues.end());
+  add("hero-detail", "level-up-tip",
+      profile("mid") + "load HeroScene\ntap HeroCanvas/Roster/Box1\ntap HeroCanvas/DetailPanel/Card/HeroCoinLevelUpBtn\n",
+      {{kHubTip, heroValues}});
+  add("hero-detail", "top-level-tip",
+      profile("stress") + "load HeroScene\ntap HeroCanvas/Roster/Box1\n"
+                          "tap HeroCanvas/DetailPanel/Card/HeroCoinLevelUpBtn\n",
+      {{kHubTip, heroValues}});
+  std::vector<std::string> equipValues = {"HeroCanvas/EquipPanel/Card/Rank", "HeroCanvas/EquipPanel/Card/Property",
+                                          "HeroCanvas/EquipPanel/Card/Rank2", "HeroCanvas/EquipPanel/Card/Property2",
+                                          "HeroCanvas/EquipPanel/Card/EquipCoinLevelUpBtn/Cost",
+                                          "HeroCanvas/EquipPanel/Card/EquipDiaLevelUpBtn/Cost"};
+  equipValues.insert(equipValues.end(), kHubValues.begin(), kHubValues.end());
+  std::string topEquip = profile("top-equipment") +
+                         "load HeroScene\ntap HeroCanvas/Roster/Box1\ntap HeroCanvas/DetailPanel/Card/Equips/Eqp1\n";
+  add("equipment", "top-price", topEquip);
+  add("equipment", "upgrade-tip",
+      profile("mid") + "load HeroScene\ntap HeroCanvas/Roster/Box1\ntap HeroCanvas/DetailPanel/Card/Equips/Eqp1\n"
+                       "tap HeroCanvas/EquipPanel/Card/EquipCoinLevelUpBtn\n",
+      {{kHubTip, equipValues}});
+
+  // ---- bag ---------------------------------------------------------------------------------
+  for (const char* kind : {"mid", "stress"}) {
+    add("bag", kind, profile(kind) + "load BagScene\n");
+    add("bag-detail", kind, profile(kind) + "load BagScene\ntap BagCanvas/Shelf/Box1\n");
+  }
+  std::vector<std::string> bagValues = {"BagCanvas/BagDetail/Panel/OwnText"};
+  bagValues.insert(bagValues.end(), kHubValues.begin(), kHubValues.end());
+  add("bag-detail", "use-tip",
+      profile("mid") + "load BagScene\ntap BagCanvas/Shelf/Box1\ntap BagCanvas/BagDetail/Panel/UseBtn\n",
+      {{kHubTip, bagValues}});
+  add("bag-detail", "box-tip",
+      profile("stress") + "load BagScene\ntap BagCanvas/Shelf/Box13\nrandom 99\ntap BagCanvas/BagDetail/Panel/UseBtn\n",
+      {{kHubTip, bagValues}});
+
+  // ---- wild --------------------------------------------------------------------------------
+  add("wild", "mid", profile("mid") + "load WildScene\n");
+  add("wild", "reward", profile("stress") + "load WildScene\nrandom 6\ntap WildCanvas/SearchBtn\n",
+      {{kHubTip, {"WildCanvas/RewardsPanel/Box/NumText"}}});
+  add("wild", "tomorrow-tip",
+      profile("mid") + "set-pref LoginTime " + std::to_string(kAuditDate) + "\nload WildScene\ntap WildCanvas/SearchBtn\n",
+      {{kHubTip, kHubValues}});
+
+  // ---- training ----------------------------------------------------------------------------
+  add("training", "mid", profile("mid") + "load TrainScene\n");
+  add("training", "stress", profile("stress") + "load TrainScene\n");
+  add("training", "countdown", profile("mid") + "load TrainScene\ntap Canvas/Courses/Train1\nwait 0.5\n");
+  add("training", "game-start", profile("mid") + "load TrainScene\ntap Canvas/Courses/Train1\nwait 3.5\n");
+  add("training", "road-choice", profile("mid") + "load TrainScene\ntap Canvas/Courses/Train1\nwait 14.5\n");
+
+  // ---- battle ------------------------------------------------------------------------------
+  add("battle", "fight", profile("mid") + "load AdvScene\ntap Canvas/Map/Level4\ntap Canvas/ChallengeBtn\nwait 1\n");
+  add("battle", "win", profile("stress") + "load AdvScene\ntap Canvas/Map/Level10\nrandom 0 1 2 12\ntap Canvas/ChallengeBtn\nwait 30\n");
+  add("battle", "lose", profile("mid") + "set-pref Level10 1\nload AdvScene\ntap Canvas/Map/Level10\ntap Canvas/ChallengeBtn\nwait 60\n");
+  return s;
+}
+
+}  // namespace
+
+const std::vector<engine::AuditState>& uiAuditStates() {
+  static const std::vector<engine::AuditState> states = buildStates();
+  return states;
+}
+
+engine::AuditWorld makeAuditWorld(const std::filesystem::path& assets) {
+  engine::EngineConfig config;
+  config.assets = assets;
+  config.seed = 1;
+  config.echoLog = false;
+  engine::AuditWorld world;
+  world.engine = std::make_unique<engine::Engine>(config);
+  auto host = std::make_unique<engine::ScriptedHost>();
+  world.host = host.get();
+  world.engine->bridge().setBackend(std::move(host));
+  world.engine->calendar().setFixed(kAuditDate);
+  world.engine->network().force(engine::Reachability::LocalAreaNetwork);
+  registerGame(*world.engine);
+  return world;
+}
+
+}  // namespace game

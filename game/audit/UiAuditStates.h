@@ -1,0 +1,20 @@
+#pragma once
+// The game's table for the layout audit (`twelve-heroes ui-audit`): every screen in the
+// states a player meets — the first run, a mid game, and stress values (the largest
+// currencies, a 16-character name, every hero at a 7-digit level, full bag counts, the top
+// prices) — with every panel and tip open in turn, each reached by a script of taps from a
+// fresh store. Tips name the values they report, which they must not cover.
+#include <filesystem>
+#include <vector>
+
+#include "engine/audit/AuditRun.h"
+
+namespace game {
+
+const std::vector<engine::AuditState>& uiAuditStates();
+
+// A fresh world for one state: the game registered, an empty store in memory, the scripted
+// host, a fixed date and a reachable network.
+engine::AuditWorld makeAuditWorld(const std::filesystem::path& assets);
+
+}  // namespace game
