@@ -134,6 +134,8 @@ TEST(BagScreen, FiftyPiecesGainAHeroThatTheHeroScreenListsAtItsNextVisit) {
   EXPECT_EQ(w.events().back(), "Use_Bag_Item4=Not_Enough_Pieces");
   EXPECT_EQ(w.record(4), "1_1_1_1_1_1");
 
+  // The tip lies over the navigation until it is closed.
+  w.closeTip();
   w.navigate(path::kNinjaBtn);
   ASSERT_EQ(w.engine.activeSceneName(), "HeroScene");
   EXPECT_TRUE(w.interactable("HeroCanvas/Roster/Box4"));
