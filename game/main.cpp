@@ -17,6 +17,7 @@
 #include "engine/platform/Frontend.h"
 #include "engine/platform/RendererChoice.h"
 #include "engine/storage/DataDir.h"
+#include "engine/storage/DataDirLock.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/PrefsTool.h"
 #include "engine/testing/Script.h"
@@ -25,6 +26,9 @@
 #include "host/DesktopHost.h"
 
 namespace {
+
+// Exit code when another game holds the data folder.
+constexpr int kExitFolderBusy = 4;
 
 const char* kAbout =
     "twelve-heroes: the game.\n"
@@ -171,8 +175,22 @@ int main(int argc, char** argv) {
   }
   config.seed = app.count("--seed") ? opt.seed : std::uint64_t(std::random_device{}());
   engine::Engine eng(config);
+  bool windowed = !opt.headless && opt.screenshot.empty();
+  // Two games on one folder would write over each other's progress and purchases.
+  engine::DataDirLock lock(dataDir);
+  if (lock.state() == engine::DataDirLock::State::Busy) {
+    std::string text = "Another Twelve Heroes is already running on the data folder " + dataDir.string() +
+                       ". Close it first, or start this one with --data-dir and another folder.";
+    eng.log().setFile(dataDir / "twelve-heroes.log");
+    eng.log().error("twelve-heroes: " + text);
+    if (windowed) engine::showErrorBox("Twelve Heroes", text);
+    return kExitFolderBusy;
+  }
   eng.log().setFile(dataDir / "twelve-heroes.log");
   eng.log().info("assets: " + config.assets.string());
+  if (lock.state() == engine::DataDirLock::State::Unavailable)
+    eng.log().warn("twelve-heroes: cannot lock " + lock.file().string() + " (" + lock.reason() +
+                   "); a second game on this folder would not be stopped");
   eng.setPrefs(engine::openSqliteStore(engine::prefsFile(dataDir), eng.log()));
   if (opt.date) eng.calendar().setFixed(opt.date);
   if (!opt.network.empty()) eng.network().force(*engine::parseReachability(opt.network));
@@ -193,7 +211,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "twelve-heroes: no scene named \"%s\"\n", startScene.c_str());
     return 2;
   }
-  bool windowed = !opt.headless && opt.screenshot.empty();
   // Sound sources open their channels when the first scene starts, so the device goes in first.
   if (windowed) {
     if (!engine::checkDisplay()) return 2;

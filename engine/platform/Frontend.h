@@ -43,6 +43,11 @@ int runWindow(Engine& engine, const WindowOptions& options);
 // message as runWindow and returns false, so a caller can stop before opening anything else.
 bool checkDisplay();
 
+// Shows `text` in a modal error box of the desktop titled `title` and waits until the player
+// closes it; for a refusal that comes before any window opens. False (nothing shown) when
+// there is no display.
+bool showErrorBox(const std::string& title, const std::string& text);
+
 // Renders the current screen with the software renderer into a 1280x720 PNG. Needs no
 // display and changes no state of the engine. False with `error` naming the fault
 // (an unwritable file, no font) otherwise.
