@@ -27,11 +27,26 @@ std::unique_ptr<PrefStore> startAfresh(const std::filesystem::path& file, const 
   std::string error;
   std::string companions = moveAside(file, aside, kStoreFileSuffixes, error);
   if (!error.empty()) return inMemory(file, reason + "; " + error, log, faults);
+  // Whatever still reads goes into the fresh store: one damaged page should not cost the
+  // player every other value.
+  SqliteStore::Salvage saved = SqliteStore::salvage(aside);
+  std::string carried =
+      saved.complete ? "all " + std::to_string(saved.entries.size()) + " values, which still read"
+                     : std::to_string(saved.entries.size()) + " values that still read (others are lost)";
   log.warn("preference store: " + file.string() + " cannot be used (" + reason + "); kept it as " +
-           withCompanions(aside, companions) + " and started a fresh store");
+           withCompanions(aside, companions) + " and started a fresh store with " + carried);
   auto fresh = SqliteStore::open(file, log, faults);
-  if (!fresh.store) return inMemory(file, fresh.reason, log, faults);
-  return std::move(fresh.store);
+  std::unique_ptr<SqliteStore> store;
+  if (fresh.store) {
+    store = std::move(fresh.store);
+  } else {
+    log.error("preference store: cannot write " + file.string() + " (" + fresh.reason +
+              "); progress is kept in memory and written once the file can be written");
+    store = SqliteStore::openUnwritable(file, log, faults);
+  }
+  store->restore(saved.entries);
+  if (!saved.complete) store->setPartlyRead();
+  return store;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -90,6 +91,10 @@ class PrefStore {
                               // memory and written when the file takes them again
   };
   virtual Health health() { return {}; }
+  // The health, when there is something to tell the player: once after the store opened
+  // partly read, and once each time writes stop reaching the file (after they reached it
+  // again, a new failure is told again). Null otherwise, and on every later call.
+  virtual std::optional<Health> takeNotice() { return std::nullopt; }
 
   // Tries at once to write what the file refused before (`health().notSaving`). The store
   // also tries by itself with later writes; the game calls this before it exits.
@@ -115,8 +120,10 @@ std::unique_ptr<PrefStore> makeMemoryStore();
 // unreadable together with its write-ahead log is renamed aside to
 // "<file>.broken-<yyyyMMdd-HHmmss>" (local time; "-2", "-3"... appended when that name is
 // taken), its "-wal", "-shm" and "-journal" files moved along under the same new name,
-// never deleted or overwritten. One warning naming both paths goes to `log`, and a fresh
-// store is started. A write-ahead log that SQLite cannot use at all (not a log) is moved
+// never deleted or overwritten. A fresh store is started holding every row that still
+// reads from the kept files (SqliteStore::salvage), and one warning naming both paths and
+// how many values were carried goes to `log`; when the damage stopped the reading,
+// `health().partlyRead` is set so that the game can tell the player. A write-ahead log that SQLite cannot use at all (not a log) is moved
 // aside alone, with a warning, and the database's values are kept.
 // Never throws for a bad file. When the file cannot be opened for writing or a fresh one
 // created (a read-only folder, a full disk), logs an error and returns a store that reads

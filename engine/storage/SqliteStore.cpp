@@ -1,5 +1,8 @@
 #include "engine/storage/SqliteStore.h"
 
+#include <unistd.h>
+
+#include <fstream>
 #include <limits>
 #include <utility>
 
@@ -80,6 +83,20 @@ SqliteStore::Opened check(sqlite3* db) {
     return {nullptr, failureOf(status.rc), status.message};
   }
   return {};
+}
+
+// SQLite reads a page cut off by the end of the file as if the rest were zeros, which turns
+// the rows on it into wrong values; without the partial page, the damage stops the scan.
+void cutToWholePages(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char header[18] = {};
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return;
+  std::uintmax_t pageSize = (std::uintmax_t(header[16]) << 8) | header[17];
+  if (pageSize == 1) pageSize = 65536;
+  if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return;
+  std::error_code ec;
+  std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (!ec && size % pageSize != 0) std::filesystem::resize_file(file, size - size % pageSize, ec);
 }
 
 // A read-only URI for `file` that ignores locks and the write-ahead log: the last way to
@@ -214,9 +231,11 @@ bool SqliteStore::adopt(SqliteStore& opened) {
   return true;
 }
 
-bool SqliteStore::loadValues(sqlite3* db, MemoryStore& into, int& rc, std::string& error) {
+bool SqliteStore::loadValues(sqlite3* db, MemoryStore& into, int& rc, std::string& error,
+                             const char* order) {
   SqliteStatement select;
-  if (Status status = prepare(db, storeschema::kSelectAll, select); !status.ok()) {
+  std::string sql = std::string(storeschema::kSelectAll) + order;
+  if (Status status = prepare(db, sql.c_str(), select); !status.ok()) {
     rc = status.rc;
     error = status.message;
     return false;
@@ -226,6 +245,14 @@ bool SqliteStore::loadValues(sqlite3* db, MemoryStore& into, int& rc, std::strin
     const auto* keyText = static_cast<const char*>(sqlite3_column_blob(row, 0));
     std::string key(keyText ? keyText : "", std::size_t(sqlite3_column_bytes(row, 0)));
     int kind = sqlite3_column_int(row, 1);
+    // A row read from damaged pages may decode as anything: only rows a store writes count.
+    if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
+      kind = -1;
+    } else if (kind == storeschema::kIntKind && sqlite3_column_type(row, 2) != SQLITE_INTEGER) {
+      kind = -1;
+    } else if (kind == storeschema::kStringKind && sqlite3_column_type(row, 3) != SQLITE_TEXT) {
+      kind = -1;
+    }
     if (kind == storeschema::kIntKind) {
       sqlite3_int64 value = sqlite3_column_int64(row, 2);
       if (value >= std::numeric_limits<std::int32_t>::min() &&
@@ -246,6 +273,51 @@ bool SqliteStore::loadValues(sqlite3* db, MemoryStore& into, int& rc, std::strin
   rc = status.rc;
   error = status.message;
   return status.ok();
+}
+
+SqliteStore::Salvage SqliteStore::salvage(const std::filesystem::path& file) {
+  Salvage out;
+  std::error_code ec;
+  auto scratch = std::filesystem::temp_directory_path(ec) /
+                 ("twelve-heroes-salvage-" + std::to_string(::getpid()) + "-" +
+                  std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  if (ec || !std::filesystem::create_directories(scratch, ec)) return out;
+  const auto copy = scratch / "prefs.sqlite";
+  bool copied = false;
+  for (const char* suffix : {"", "-wal"}) {
+    std::filesystem::path from = file.string() + suffix;
+    if (std::filesystem::is_regular_file(from, ec))
+      copied |= std::filesystem::copy_file(from, copy.string() + suffix, ec) && !ec && !*suffix;
+  }
+  if (copied) cutToWholePages(copy);
+  if (copied) {
+    Log quiet;  // rows that do not decode are expected here; the caller reports the count
+    quiet.setEcho(false);
+    SqliteStore reader(copy, quiet, nullptr);
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(copy.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    SqliteDb db(raw);
+    if (rc == SQLITE_OK) {
+      std::string error;
+      MemoryStore forward, backward;
+      out.complete = reader.loadValues(raw, forward, rc, error);
+      if (!out.complete) reader.loadValues(raw, backward, rc, error, " ORDER BY key DESC");
+      out.entries = forward.entries();
+      for (auto& entry : backward.entries())
+        if (!forward.find(entry.key)) out.entries.push_back(std::move(entry));
+    }
+  }
+  std::filesystem::remove_all(scratch, ec);
+  return out;
+}
+
+void SqliteStore::restore(const std::vector<PrefEntry>& entries) {
+  transaction([&] {
+    for (const auto& entry : entries) {
+      if (const auto* n = std::get_if<std::int32_t>(&entry.value)) setInt(entry.key, *n);
+      else setString(entry.key, std::get<std::string>(entry.value));
+    }
+  });
 }
 
 bool SqliteStore::exec(sqlite3_stmt* statement) {
@@ -357,6 +429,15 @@ void SqliteStore::payOwed(bool now) {
 }
 
 void SqliteStore::flush() { payOwed(true); }
+
+std::optional<PrefStore::Health> SqliteStore::takeNotice() {
+  Health now = health();
+  if (!now.notSaving) told_.notSaving = false;
+  bool news = (now.partlyRead && !told_.partlyRead) || (now.notSaving && !told_.notSaving);
+  told_ = {told_.partlyRead || now.partlyRead, now.notSaving};
+  if (!news) return std::nullopt;
+  return now;
+}
 
 void SqliteStore::begin() {
   values_.begin();

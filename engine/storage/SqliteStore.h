@@ -47,7 +47,8 @@ class SqliteStore final : public PrefStore {
   // failure nothing has been written to the file or its log (the check runs with
   // checkpoint-on-close off), so both can be kept aside byte for byte; SQLite may have
   // created a "-shm" index beside them. Rows that no store writes (an unknown kind, an
-  // integer beyond 32 bits) are skipped with a warning and read as absent.
+  // integer beyond 32 bits, a value of the wrong type) are skipped with a warning and read as
+  // absent.
   // `faults` (tests only) is consulted for as long as the store lives.
   static Opened open(const std::filesystem::path& file, Log& log,
                      std::shared_ptr<StoreFaults> faults = {});
@@ -62,6 +63,18 @@ class SqliteStore final : public PrefStore {
   static std::unique_ptr<SqliteStore> openUnwritable(const std::filesystem::path& file, Log& log,
                                                      std::shared_ptr<StoreFaults> faults = {});
 
+  // What still reads of the store in a damaged `file` (and its log): each row the table
+  // gives, scanning from the first key until the damage stops the scan, then from the last
+  // key down. Works on a copy in a scratch folder, so the file and its log stay byte for
+  // byte. `complete`: the scan from the first key reached the end without an error.
+  struct Salvage {
+    std::vector<PrefEntry> entries;
+    bool complete = false;
+  };
+  static Salvage salvage(const std::filesystem::path& file);
+  // Writes `entries` in one transaction.
+  void restore(const std::vector<PrefEntry>& entries);
+
   ~SqliteStore() override;  // writes what is owed, when it can
 
   std::int32_t getInt(const std::string& key) override { return values_.getInt(key); }
@@ -73,6 +86,7 @@ class SqliteStore final : public PrefStore {
   std::vector<PrefEntry> entries() override { return values_.entries(); }
 
   Health health() override { return {partlyRead_, !db_ || owesWrites()}; }
+  std::optional<Health> takeNotice() override;
   void flush() override;
   // Set by openSqliteStore when this fresh store holds what could be saved of a damaged one.
   void setPartlyRead() { partlyRead_ = true; }
@@ -87,7 +101,8 @@ class SqliteStore final : public PrefStore {
   // Takes the connection and statements of a freshly opened store of the same file.
   bool adopt(SqliteStore& opened);
   // Reads every row of `db` into `into`; on failure sets SQLite's code and message.
-  bool loadValues(sqlite3* db, MemoryStore& into, int& rc, std::string& error);
+  // `order`: "" or an ORDER BY clause for the scan.
+  bool loadValues(sqlite3* db, MemoryStore& into, int& rc, std::string& error, const char* order = "");
 
   // A write call: counts it for the faults, then writes `key` (null: delete all).
   void written(const std::string* key);
@@ -122,6 +137,7 @@ class SqliteStore final : public PrefStore {
   bool frozen_ = false;           // the file gained values this store never read: never write
   bool dead_ = false;             // a test's kill: nothing reaches the file any more
   bool partlyRead_ = false;
+  Health told_;  // what takeNotice has told and still holds
   std::chrono::steady_clock::time_point lastReopen_{};
 };
 

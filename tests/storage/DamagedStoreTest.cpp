@@ -110,7 +110,13 @@ TEST_P(DamagedStore, IsKeptAsideAndAFreshStoreStarts) {
   log.setEcho(false);
   {
     auto store = engine::openSqliteStore(file, log);
-    EXPECT_TRUE(store->entries().empty());
+    // Only values the damaged files held are carried over, each as it was ("lost" and "zz"
+    // are the rows of the fixtures' logs).
+    for (const auto& e : store->entries()) {
+      if (e.key == "lost" || e.key == "zz") continue;
+      EXPECT_TRUE(std::regex_match(e.key, std::regex(R"(k\d{5})"))) << e.key;
+      EXPECT_EQ(e.value, engine::PrefValue(std::string(40, 'x'))) << e.key;
+    }
     store->setInt("Coin", 1000);
   }
 
@@ -142,6 +148,59 @@ TEST_P(DamagedStore, IsKeptAsideAndAFreshStoreStarts) {
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedStore, testing::ValuesIn(kDamageCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A store of `count` int rows "Key00".., value = number, as one file of two pages.
+void smallStore(const fs::path& file, int count) {
+  RawDb db(file);
+  db.exec("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+          "int_value INTEGER, text_value TEXT) WITHOUT ROWID");
+  for (int i = 0; i < count; ++i) {
+    char key[8];
+    std::snprintf(key, sizeof key, "Key%02d", i);
+    db.exec("INSERT INTO prefs VALUES('" + std::string(key) + "', 0, " + std::to_string(i) + ", NULL)");
+  }
+}
+
+TEST(DamagedStore, OneDamagedByteWhereEveryRowStillReadsLosesNothing) {
+  TempDir dir;
+  const auto file = dir / kName;
+  smallStore(file, 45);
+  std::string bytes = readBytes(file);
+  bytes[kFixturePageSize + 1] ^= '\xff';  // the table page's free-space pointer: quick_check fails
+  writeBytes(file, bytes);
+  engine::Log log;
+  log.setEcho(false);
+  auto store = engine::openSqliteStore(file, log);
+  ASSERT_EQ(store->entries().size(), 45u);
+  EXPECT_EQ(store->getInt("Key44"), 44);
+  EXPECT_FALSE(store->health().partlyRead) << "nothing was lost: no notice";
+  auto aside = keptAside(dir.path(), kName);
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(readBytes(dir / aside[0]), bytes) << "the damaged file is kept as it was";
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines().front().text.find("with all 45 values"), std::string::npos) << log.lines().front().text;
+}
+
+TEST(DamagedStore, DamagedPageInTheMiddleCostsOnlyItsRowsAndIsTold) {
+  TempDir dir;
+  const auto file = dir / kName;
+  makeStoreFile(file, "k", 2000);
+  std::string bytes = readBytes(file);
+  const std::size_t pages = bytes.size() / kFixturePageSize;
+  bytes.replace((pages / 2) * kFixturePageSize, kFixturePageSize, randomBytes(kFixturePageSize, 3));
+  writeBytes(file, bytes);
+  engine::Log log;
+  log.setEcho(false);
+  auto store = engine::openSqliteStore(file, log);
+  auto entries = store->entries();
+  EXPECT_GT(entries.size(), 1800u) << "rows on both sides of the damage are kept";
+  EXPECT_LT(entries.size(), 2000u);
+  EXPECT_TRUE(store->hasKey("k00000"));
+  EXPECT_TRUE(store->hasKey("k01999"));
+  EXPECT_TRUE(store->health().partlyRead);
+  store.reset();
+  EXPECT_EQ(engine::openSqliteStore(file, log)->entries().size(), entries.size()) << "carried into the file";
+}
 
 TEST(DamagedStore, EmptyFileIsANewStore) {
   TempDir dir;

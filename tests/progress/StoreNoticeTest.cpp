@@ -1,0 +1,99 @@
+// Progress kept when the store file is damaged or cannot be written, and the one plain
+// notice the player gets on the first screen.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "StoredWorld.h"
+
+namespace {
+
+using progress_test::onDisk;
+using progress_test::StoredWorld;
+
+std::string readFileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+void writeFileBytes(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+const std::string kTipText = "Canvas/TipPanel/TipText";
+const std::string kReturning = "Canvas/SecondInPanel";
+
+// A returning player's store file with 777 coins, closed.
+void savedGame(const TempDir& dir) {
+  StoredWorld w(dir, true);
+  w.prefs().setInt("Coin", 777);
+  w.prefs().setInt("PlayerNum", 3);
+}
+
+std::string noticeShown(StoredWorld& w) { return w.shown("Canvas/TipPanel") ? w.text(kTipText) : ""; }
+
+TEST(StoreNotice, OneDamagedByteKeepsEveryValueAndNeedsNoNotice) {
+  TempDir dir;
+  savedGame(dir);
+  std::string bytes = readFileBytes(dir / "prefs.sqlite");
+  ASSERT_GE(bytes.size(), 8192u);
+  bytes[4096 + 1] ^= '\xff';  // the table page's free-space pointer: the file fails its check
+  writeFileBytes(dir / "prefs.sqlite", bytes);
+  StoredWorld w(dir, false);
+  w.open("StartScene");
+  EXPECT_EQ(w.prefs().getInt("Coin"), 777);
+  EXPECT_EQ(w.prefs().getString("myName"), "Tester");
+  EXPECT_TRUE(w.shown(kReturning));
+  EXPECT_EQ(noticeShown(w), "");
+}
+
+TEST(StoreNotice, UnreadableStoreIsToldOnceOnTheFirstScreen) {
+  TempDir dir;
+  writeFileBytes(dir / "prefs.sqlite", "not a store at all, but the bytes are kept");
+  StoredWorld w(dir, false);
+  w.open("StartScene");
+  EXPECT_TRUE(w.shown("Canvas/ChooseLoginPanel")) << "a fresh profile: the login choice";
+  EXPECT_EQ(noticeShown(w), "Some saved progress could not be read.");
+  w.h.waitGame(10);
+  w.open("StartScene");
+  EXPECT_EQ(noticeShown(w), "") << "told once";
+}
+
+TEST(StoreNotice, ReadOnlyFolderKeepsProgressSaysSoAndSavesOnceWritable) {
+  TempDir dir;
+  savedGame(dir);
+  auto faults = std::make_shared<engine::StoreFaults>();
+  faults->readOnly = true;
+  {
+    StoredWorld w(dir, false, faults);
+    w.open("StartScene");
+    EXPECT_TRUE(w.shown(kReturning)) << "saved progress is not shown as a first run";
+    EXPECT_EQ(w.prefs().getInt("Coin"), 777);
+    EXPECT_EQ(noticeShown(w), "Progress is not being saved right now.");
+    w.open("WildScene");
+    w.tap("WildCanvas/SearchBtn");
+    EXPECT_EQ(w.prefs().getInt("LoginTime"), 20261229);
+    EXPECT_EQ(onDisk(dir).find("LoginTime"), std::string::npos) << "nothing reached the file yet";
+    faults->readOnly = false;  // the folder can be written again; the game goes on and ends
+  }
+  EXPECT_NE(onDisk(dir).find("LoginTime=20261229"), std::string::npos);
+  EXPECT_NE(onDisk(dir).find("Coin=777"), std::string::npos);
+}
+
+TEST(StoreNotice, DiskFullMidGameIsRetriedWithTheNextWrite) {
+  TempDir dir;
+  savedGame(dir);
+  StoredWorld w(dir, false);
+  w.open("WildScene");
+  w.faults->full = true;
+  w.tap("WildCanvas/SearchBtn");
+  EXPECT_TRUE(w.prefs().health().notSaving);
+  w.faults->full = false;
+  w.prefs().setInt("music_mute", 1);  // any later write takes the search along
+  EXPECT_FALSE(w.prefs().health().notSaving);
+  EXPECT_NE(onDisk(dir).find("LoginTime=20261229"), std::string::npos);
+}
+
+}  // namespace
