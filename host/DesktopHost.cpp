@@ -75,17 +75,17 @@ std::filesystem::path DesktopHost::fileIn(const char* name) const {
 void DesktopHost::call(const std::string& method, const std::vector<std::string>& args) {
   relay_.flushTo(log_);
   for (const Method& m : methods()) {
-    if (method != m.spec->name) continue;
-    const std::size_t count = m.spec->args.size();
+    if (method != m.call->name) continue;
+    const std::size_t count = m.call->args.size();
     if (args.size() != count)
       throw engine::HostCallError(method + " takes " + std::to_string(count) + " argument" + (count == 1 ? "" : "s") +
-                                  " " + protocol::argumentList(*m.spec) + " but was given " +
+                                  " " + protocol::argumentList(*m.call) + " but was given " +
                                   std::to_string(args.size()));
     (this->*m.handle)(args);
     return;
   }
   std::string known;
-  for (const Method& m : methods()) known += (known.empty() ? "" : ", ") + std::string(m.spec->name);
+  for (const Method& m : methods()) known += (known.empty() ? "" : ", ") + std::string(m.call->name);
   throw engine::HostCallError("the desktop host has no method \"" + method + "\" (it has " + known +
                               "; names are case-sensitive)");
 }

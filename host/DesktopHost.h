@@ -65,7 +65,7 @@ class DesktopHost : public engine::HostBackend {
  private:
   using Handler = void (DesktopHost::*)(const std::vector<std::string>&);
   struct Method {
-    const engine::hostproto::HostMethod* spec;  // name and arguments
+    const engine::hostproto::HostMethod* call;  // its name and arguments in the protocol table
     Handler handle;
   };
   static const std::vector<Method>& methods();
