@@ -9,6 +9,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "support/FileBytes.h"
+
 namespace videotest {
 
 inline std::filesystem::path courseVideo(int course) {
@@ -42,10 +44,7 @@ class ScratchDir {
   std::filesystem::path path_;
 };
 
-inline std::string readBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using ::readBytes;
 
 inline bool haveFfmpegCommand() { return std::system("ffmpeg -version > /dev/null 2>&1") == 0; }
 

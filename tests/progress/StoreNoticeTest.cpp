@@ -2,25 +2,13 @@
 // notice the player gets on the first screen.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "StoredWorld.h"
+#include "support/FileBytes.h"
 
 namespace {
 
 using progress_test::onDisk;
 using progress_test::StoredWorld;
-
-std::string readFileBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-void writeFileBytes(const std::filesystem::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 const std::string kTipText = "Canvas/TipPanel/TipText";
 const std::string kReturning = "Canvas/SecondInPanel";
@@ -37,10 +25,10 @@ std::string noticeShown(StoredWorld& w) { return w.shown("Canvas/TipPanel") ? w.
 TEST(StoreNotice, OneDamagedByteKeepsEveryValueAndNeedsNoNotice) {
   TempDir dir;
   savedGame(dir);
-  std::string bytes = readFileBytes(dir / "prefs.sqlite");
+  std::string bytes = readBytes(dir / "prefs.sqlite");
   ASSERT_GE(bytes.size(), 8192u);
   bytes[4096 + 1] ^= '\xff';  // the table page's free-space pointer: the file fails its check
-  writeFileBytes(dir / "prefs.sqlite", bytes);
+  writeBytes(dir / "prefs.sqlite", bytes);
   StoredWorld w(dir, false);
   w.open("StartScene");
   EXPECT_EQ(w.prefs().getInt("Coin"), 777);
@@ -51,7 +39,7 @@ TEST(StoreNotice, OneDamagedByteKeepsEveryValueAndNeedsNoNotice) {
 
 TEST(StoreNotice, UnreadableStoreIsToldOnceOnTheFirstScreen) {
   TempDir dir;
-  writeFileBytes(dir / "prefs.sqlite", "not a store at all, but the bytes are kept");
+  writeBytes(dir / "prefs.sqlite", "not a store at all, but the bytes are kept");
   StoredWorld w(dir, false);
   w.open("StartScene");
   EXPECT_TRUE(w.shown("Canvas/ChooseLoginPanel")) << "a fresh profile: the login choice";

@@ -10,18 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/storage/PrefStore.h"
 
-std::string readBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), std::streamsize(bytes.size()));
-}
-
 std::string randomBytes(std::size_t size, unsigned seed) {
   std::mt19937 rng(seed);
   std::string out(size, '\0');

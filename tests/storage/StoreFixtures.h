@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-std::string readBytes(const std::filesystem::path& file);  // "" when missing
-void writeBytes(const std::filesystem::path& file, const std::string& bytes);
+#include "support/FileBytes.h"
+
 std::string randomBytes(std::size_t size, unsigned seed);
 
 // A store file written through openSqliteStore with `count` string keys "<prefix>00000"...,
