@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "host/SqlStatement.h"
+#include "engine/storage/SqlStatement.h"
 
 namespace host {
+
+using engine::SqlStatement;
+
 namespace {
 
 // TEXT keys compare with SQLite's BINARY collation: exact and case-sensitive.

@@ -3,9 +3,12 @@
 #include <sodium.h>
 
 #include "host/IsoTime.h"
-#include "host/SqlStatement.h"
+#include "engine/storage/SqlStatement.h"
 
 namespace host {
+
+using engine::SqlStatement;
+
 namespace {
 
 // Sales are ordered by rowid, the order they were recorded in.

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/storage/SqliteHandle.h"
 
 namespace host {
 
@@ -31,11 +32,7 @@ class SqliteFile {
   std::string openFile(const std::filesystem::path& file, const char* schema);
   void openMemory(const char* schema, const std::string& what, engine::Log& log);
 
-  struct Closer {
-    // close_v2: a connection closed before its statements waits for them instead of failing.
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-  };
-  std::unique_ptr<sqlite3, Closer> db_;
+  engine::SqliteDb db_;
   bool inMemory_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/storage/SqlStatement.h"
 #include "engine/storage/StoreSchema.h"
 
 namespace engine {
@@ -43,15 +44,12 @@ Status prepare(sqlite3* db, const char* sql, SqliteStatement& out) {
 
 // Runs `sql` to the end; `firstText` gets the first column of the first row.
 Status runSql(sqlite3* db, const char* sql, std::string* firstText = nullptr) {
-  SqliteStatement statement;
-  if (Status status = prepare(db, sql, statement); !status.ok()) return status;
+  SqlStatement statement(db, sql);
+  if (!statement.ok()) return {statement.prepareCode(), statement.error()};
   int rc;
   bool first = true;
-  while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
-    if (first && firstText) {
-      const auto* text = sqlite3_column_text(statement.get(), 0);
-      *firstText = text ? reinterpret_cast<const char*>(text) : "";
-    }
+  while ((rc = statement.step()) == SQLITE_ROW) {
+    if (first && firstText) *firstText = statement.text(0);
     first = false;
   }
   return statusOf(db, rc);

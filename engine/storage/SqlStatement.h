@@ -1,24 +1,27 @@
 #pragma once
-// One prepared SQL statement with bound parameters; values from outside are only ever bound,
-// never put into the SQL text.
+// One prepared SQL statement with bound parameters, for every SQLite file of the program
+// (the preference store's checks and the desktop host's tables). Values from outside are
+// only ever bound, never put into the SQL text.
 #include <sqlite3.h>
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace host {
+#include "engine/storage/SqliteHandle.h"
+
+namespace engine {
 
 class SqlStatement {
  public:
-  // Prepares `sql` on `db`; when that fails, ok() is false and every later step fails.
+  // Prepares `sql` on `db`; when that fails, ok() is false, error() says why and every later
+  // step fails.
   SqlStatement(sqlite3* db, const char* sql);
-  ~SqlStatement() { sqlite3_finalize(statement_); }
-  SqlStatement(const SqlStatement&) = delete;
-  SqlStatement& operator=(const SqlStatement&) = delete;
 
   bool ok() const { return statement_ != nullptr; }
-  // Parameters are numbered from 1, as in SQLite.
+  // The result code of preparing: SQLITE_OK when ok().
+  int prepareCode() const { return prepareCode_; }
+  // Parameters are numbered from 1, as in SQLite. Text is copied at once.
   SqlStatement& bind(int index, std::string_view text);
   SqlStatement& bind(int index, std::int64_t value);
   SqlStatement& bindNull(int index);
@@ -26,7 +29,7 @@ class SqlStatement {
   // SQLITE_ROW while rows come, SQLITE_DONE at the end, an error code otherwise.
   int step();
   // Runs the statement to its end: true when it finished without an error.
-  bool run() { return step() == SQLITE_DONE; }
+  bool run();
 
   bool isNull(int column) const;
   std::string text(int column) const;
@@ -37,7 +40,8 @@ class SqlStatement {
 
  private:
   sqlite3* db_;
-  sqlite3_stmt* statement_ = nullptr;
+  SqliteStatement statement_;
+  int prepareCode_ = SQLITE_OK;
 };
 
-}  // namespace host
+}  // namespace engine
