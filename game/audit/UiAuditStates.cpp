@@ -153,8 +153,11 @@ std::vector<engine::AuditState> buildStates() {
 
   // ---- wild --------------------------------------------------------------------------------
   add("wild", "mid", profile("mid") + "load WildScene\n");
-  add("wild", "reward", profile("stress") + "load WildScene\nrandom 6\ntap WildCanvas/SearchBtn\n",
-      {{kHubTip, {"WildCanvas/RewardsPanel/Box/NumText"}}});
+  // The box searches for a moment, then shows the find: draw 10 is the longest hero name.
+  std::string wildSearch = profile("stress") + "load WildScene\nrandom 9\ntap WildCanvas/SearchBtn\n";
+  add("wild", "searching", wildSearch);
+  add("wild", "reward", wildSearch + "wait 1.5\n",
+      {{kHubTip, {"WildCanvas/RewardsPanel/Box/ItemName", "WildCanvas/RewardsPanel/Box/NumText"}}});
   add("wild", "tomorrow-tip",
       profile("mid") + "set-pref LoginTime " + std::to_string(kAuditDate) + "\nload WildScene\ntap WildCanvas/SearchBtn\n",
       {{kHubTip, kHubValues}});

@@ -22,8 +22,10 @@ inline std::string slot(int k) { return kShelf + "/Box" + std::to_string(k); }
 inline std::string slotIcon(int k) { return slot(k) + "/Icon"; }
 inline std::string slotNum(int k) { return slot(k) + "/Num"; }
 inline std::string slotNumText(int k) { return slot(k) + "/Num/Text"; }
+inline std::string slotName(int k) { return slot(k) + "/Icon/Name/Text"; }
 inline const std::string kDetail = "BagCanvas/BagDetail";
 inline const std::string kPropImage = kDetail + "/Panel/PropFrame/PropImage";
+inline const std::string kDetailTitle = kDetail + "/Panel/TitleBar/Title";
 inline const std::string kOwnText = kDetail + "/Panel/OwnText";
 inline const std::string kIntro = kDetail + "/Panel/Intro";
 inline const std::string kUseBtn = kDetail + "/Panel/UseBtn";
@@ -33,6 +35,7 @@ inline const std::string kSearchBtn = "WildCanvas/SearchBtn";
 inline const std::string kRewards = "WildCanvas/RewardsPanel";
 inline const std::string kRewardIcon = kRewards + "/Box/IconFrame/Icon";
 inline const std::string kRewardNum = kRewards + "/Box/NumText";
+inline const std::string kRewardName = kRewards + "/Box/ItemName";
 inline const std::string kConfirmBtn = kRewards + "/Box/ConfirmBtn";
 // The hub.
 inline const std::string kTipPanel = "UiCanvas/TipPanel";

@@ -72,6 +72,30 @@ TEST(WildScreen, EachDrawAddsItsAmountAndShowsItsLabel) {
   }
 }
 
+// The find is named, so twenty pieces never read as twenty heroes; the amount label keeps
+// only the amount.
+TEST(WildScreen, TheFindIsNamedAboveItsAmount) {
+  struct Case {
+    int draw;
+    const char* name;
+    const char* amount;
+  };
+  const Case cases[] = {{1, "Akane pieces", "×20"},
+                        {10, "Seraphine pieces", "×20"},
+                        {12, "Rook pieces", "×20"},
+                        {13, "Coin box", "×5"},
+                        {14, "Diamond box", "×5"}};
+  for (const auto& c : cases) {
+    WildWorld w;
+    w.openWild();
+    w.search(c.draw);
+    w.h.waitGame(1.5);
+    EXPECT_TRUE(w.shown(path::kRewardName)) << c.draw;
+    EXPECT_EQ(w.text(path::kRewardName), c.name) << c.draw;
+    EXPECT_EQ(w.text(path::kRewardNum), c.amount) << c.draw;
+  }
+}
+
 TEST(WildScreen, OneSearchPerCalendarDay) {
   WildWorld w;
   w.openWild();
@@ -201,10 +225,12 @@ TEST(WildScreen, TheBoxSearchesBeforeItShowsTheFind) {
   EXPECT_EQ(w.count(4), 20);
   EXPECT_TRUE(w.shown(searching));
   EXPECT_FALSE(w.shown(path::kRewardNum));
+  EXPECT_FALSE(w.shown(path::kRewardName));
   EXPECT_EQ(w.text(title), "Searching\u2026");
   w.h.waitGame(1.5);
   EXPECT_FALSE(w.shown(searching));
   EXPECT_TRUE(w.shown(path::kRewardNum));
+  EXPECT_TRUE(w.shown(path::kRewardName));
   EXPECT_TRUE(w.shown(path::kRewardIcon));
   EXPECT_EQ(w.text(title), "You found");
 

@@ -12,6 +12,7 @@
 #include "game/core/Show.h"
 #include "game/core/StaticMes.h"
 #include "game/screens/bag/BagCounter.h"
+#include "game/screens/heroes/HeroNames.h"
 #include "game/screens/hub/ManagerUi.h"
 #include "game/screens/hub/ScreenNames.h"
 #include "game/screens/wild/WildNames.h"
@@ -38,6 +39,7 @@ void ManagerWild::describe(engine::Fields<ManagerWild>& f) {
   f.ref("RewardsPanel", &ManagerWild::RewardsPanel);
   f.ref("Icon", &ManagerWild::Icon);
   f.ref("NumText", &ManagerWild::NumText);
+  f.ref("ItemName", &ManagerWild::ItemName);
   f.ref("Title", &ManagerWild::Title);
   f.ref("Searching", &ManagerWild::Searching);
   f.ref("NextSearch", &ManagerWild::NextSearch);
@@ -79,6 +81,7 @@ void ManagerWild::Search(engine::Object*) {
     prefs.setInt(key::kLoginTime, today);
   });
   if (Icon && std::size_t(r.item) <= pics.size()) Icon->picture = pics[r.item - 1];
+  if (ItemName) ItemName->setText(itemName(r.item));
   if (NumText) NumText->setText(r.label);
   show(RewardsPanel, true);
   showNextSearch();
@@ -109,11 +112,12 @@ engine::Routine ManagerWild::Reveal(unsigned search) {
 }
 
 // The box while searching shows the magnifier under "Searching…"; once found, the item's
-// picture frame and amount under "You found".
+// picture frame, name and amount under "You found".
 void ManagerWild::showFound(bool found) {
   if (Searching) Searching->setVisible(!found);
   if (Icon && Icon->object().parent()) Icon->object().parent()->setVisible(found);
   if (NumText) NumText->object().setVisible(found);
+  if (ItemName) ItemName->object().setVisible(found);
   if (Title) Title->setText(found ? text::kFound : text::kSearching);
 }
 

@@ -10,15 +10,16 @@
 //
 // "SearchBtn" sends "Event:Search_Wild_Btn_Click"; when the search is open (WildReward.h)
 // it plays "Gift", draws n, logs "index:" + n, adds the reward to "Bag" + n, shows the item
-// picture and the amount label in the reward box, shows the box and stores today's number
+// picture, what it is (ItemName: itemName(n), "Akane pieces" or "Coin box") and the amount
+// label ("×20") in the reward box, shows the box and stores today's number
 // in "LoginTime"; when it is closed it plays "Click" and shows the hub tip "Please search
 // again tomorrow." and changes nothing. The search does not check the network.
 // "ConfirmBtn" sends "Event:Receive_Wild_Search_Reward", plays "Click" and hides the box;
 // the reward is already in the bag. Other names are ignored.
 //
 // Presentation only (the rules above are done at the press): the box opens at once with
-// the magnifier searching for kSearchSeconds of game time, then shows the item and its
-// amount; OK works throughout. While the day's search is used, NextSearch says how long
+// the magnifier searching for kSearchSeconds of game time, then shows the item, its name and
+// its amount; OK works throughout. While the day's search is used, NextSearch says how long
 // until the next one opens at local midnight ("Next search in HH:MM"), updated each second.
 #include <string>
 #include <vector>
@@ -46,7 +47,8 @@ class ManagerWild : public engine::Component {
   // From the scene file.
   engine::Object* RewardsPanel = nullptr;
   engine::Image* Icon = nullptr;
-  engine::Text* NumText = nullptr;
+  engine::Text* NumText = nullptr;         // the amount only: "×20", "×5"
+  engine::Text* ItemName = nullptr;        // what was found, above the amount
   engine::Text* Title = nullptr;           // the box's title: searching, then found
   engine::Object* Searching = nullptr;     // the searching magnifier, in the box
   engine::Text* NextSearch = nullptr;      // "Next search in HH:MM" under the button
