@@ -142,6 +142,8 @@ std::vector<engine::AuditState> buildStates() {
     add("bag", kind, profile(kind) + "load BagScene\n");
     add("bag-detail", kind, profile(kind) + "load BagScene\ntap BagCanvas/Shelf/Box1\n");
   }
+  // Slot 10 holds the longest item name.
+  add("bag-detail", "long-name", profile("stress") + "load BagScene\ntap BagCanvas/Shelf/Box10\n");
   std::vector<std::string> bagValues = {"BagCanvas/BagDetail/Panel/OwnText"};
   bagValues.insert(bagValues.end(), kHubValues.begin(), kHubValues.end());
   add("bag-detail", "use-tip",

@@ -78,6 +78,34 @@ TEST(BagScreen, HeldItemsFillTheFirstSlotsInAscendingItemNumber) {
   }
 }
 
+// Each slot names its item on its picture, and the detail panel's title names it too; when a
+// use empties a slot, the names move with the items.
+TEST(BagScreen, SlotsAndTheDetailNameTheirItems) {
+  struct Item {
+    int item;
+    const char* name;
+  };
+  const Item held[] = {{4, "Orvin pieces"}, {10, "Seraphine pieces"}, {13, "Coin box"}, {14, "Diamond box"}};
+  BagWorld w;
+  w.setCount(4, 50);
+  for (int k = 1; k < 4; ++k) w.setCount(held[k].item, 3);
+  w.openBag();
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_TRUE(w.shown(path::slotName(k))) << "slot " << k;
+    EXPECT_EQ(w.text(path::slotName(k)), held[k - 1].name) << "slot " << k;
+    w.tap(path::slot(k));
+    EXPECT_EQ(w.text(path::kDetailTitle), held[k - 1].name) << "slot " << k;
+    w.tap(path::kCloseBtn);
+  }
+  EXPECT_FALSE(w.shown(path::slotName(5)));
+
+  w.tap(path::slot(1));
+  w.use();  // fifty pieces gain Orvin: the slot goes
+  EXPECT_EQ(w.text(path::kDetailTitle), "Orvin pieces");
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(w.text(path::slotName(k)), held[k].name) << "slot " << k;
+  EXPECT_FALSE(w.shown(path::slotName(4)));
+}
+
 TEST(BagScreen, ASlotOpensTheDetailOfItsItemAndTheCloseButtonHidesIt) {
   struct Case {
     int item;

@@ -11,6 +11,7 @@ void BoxsContent::describe(engine::Fields<BoxsContent>& f) {
   f.ref("IconSprite", &BoxsContent::IconSprite);
   f.ref("Nums", &BoxsContent::Nums);
   f.ref("NumsText", &BoxsContent::NumsText);
+  f.ref("NameText", &BoxsContent::NameText);
 }
 
 void BoxsContent::initBox(bool TF) {

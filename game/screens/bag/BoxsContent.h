@@ -18,11 +18,12 @@ struct BoxsContent {
   engine::Image* IconSprite = nullptr;
   engine::Object* Nums = nullptr;        // holds the count; shown while the slot is open
   engine::Text* NumsText = nullptr;
+  engine::Text* NameText = nullptr;      // what the item is ("Akane pieces"), on its picture
 
   static void describe(engine::Fields<BoxsContent>& f);
 
-  // Makes the slot pressable and shows its picture and count, or none of them. Missing
-  // references are skipped.
+  // Makes the slot pressable and shows its picture and count, or none of them (the name
+  // lies on the picture and goes with it). Missing references are skipped.
   void initBox(bool TF);
 };
 

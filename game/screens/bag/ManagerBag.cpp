@@ -13,6 +13,7 @@
 #include "game/screens/bag/BagNames.h"
 #include "game/screens/bag/BagUse.h"
 #include "game/screens/bag/BoxRates.h"
+#include "game/screens/heroes/HeroNames.h"
 #include "game/screens/heroes/HeroRecord.h"
 #include "game/screens/hub/ManagerUi.h"
 #include "game/screens/hub/ScreenNames.h"
@@ -44,6 +45,7 @@ void ManagerBag::describe(engine::Fields<ManagerBag>& f) {
   f.ref("PropImage", &ManagerBag::PropImage);
   f.ref("OwnText", &ManagerBag::OwnText);
   f.ref("Intro", &ManagerBag::Intro);
+  f.ref("PropName", &ManagerBag::PropName);
 }
 
 void ManagerBag::onCreate() {
@@ -84,6 +86,7 @@ void ManagerBag::UpdateNum() {
     if (!open) continue;
     if (slot.IconSprite) slot.IconSprite->picture = pictureOf(PropPic, TrueOrder[i]);
     if (slot.NumsText) slot.NumsText->setText(std::to_string(counts[i]));
+    if (slot.NameText) slot.NameText->setText(itemName(TrueOrder[i]));
   }
 }
 
@@ -91,6 +94,7 @@ void ManagerBag::SetDetail(int order) {
   if (PropImage) PropImage->picture = pictureOf(PropPic, order);
   if (OwnText) OwnText->setText(label::kOwnOpen + std::to_string(Held(order)) + label::kOwnClose);
   if (Intro) Intro->setText(introOf(order));
+  if (PropName) PropName->setText(itemName(order));
 }
 
 int ManagerBag::ProbabilityRandomRumber(std::span<const int> rate) { return drawRate(rate, engine().random()); }

@@ -9,6 +9,9 @@
 //   onStart    looks up the hub's ManagerUi (absent hub: no tips, no currency refresh).
 //   onEnable / onDisable  subscribe / unsubscribe BagSceneBtn to "BtnHandler".
 //
+// Each open slot shows the item's picture, its name (itemName, HeroNames.h: "Akane pieces",
+// "Coin box") and the held count; the detail panel's title names the item too.
+//
 // Buttons (BagNames.h): "BoxBtn" opens the detail panel for the item of the pressed slot
 // (the object name from its fourth character on is the slot number 1..20) and sends
 // "Event:Open_Bag_Item" with "Bag_" + item; "BagDetailCloseBtn" hides it; "UseBtn" uses the
@@ -52,6 +55,7 @@ class ManagerBag : public engine::Component {
   engine::Image* PropImage = nullptr;
   engine::Text* OwnText = nullptr;
   engine::Text* Intro = nullptr;
+  engine::Text* PropName = nullptr;      // the detail panel's title: what the item is
   // Filled by the controller.
   std::vector<engine::Picture> PropPic;  // item n at entry n - 1
   ManagerUi* MaUi = nullptr;
