@@ -170,8 +170,8 @@ void describeAnimator(Fields<Animator>& f) {
         continue;
       }
       if (d.contains("kind") && d["kind"].is_string()) e.kind = d["kind"].get<std::string>();
-      if (e.kind != "flash" && e.kind != "shake" && e.kind != "pulse")
-        ctx.error("trigger \"" + it.key() + "\": kind must be \"flash\", \"shake\" or \"pulse\"");
+      if (e.kind != "flash" && e.kind != "shake" && e.kind != "pulse" && e.kind != "fade")
+        ctx.error("trigger \"" + it.key() + "\": kind must be \"flash\", \"shake\", \"pulse\" or \"fade\"");
       if (d.contains("duration") && d["duration"].is_number()) e.duration = d["duration"].get<float>();
       if (d.contains("amount") && d["amount"].is_number()) e.amount = d["amount"].get<float>();
       if (d.contains("color") && !readColor(d["color"], e.color)) ctx.error("trigger \"" + it.key() + "\": bad colour");

@@ -145,8 +145,9 @@ void Animator::setTrigger(const std::string& name) {
 
 void Animator::onFrame(double gameDt) {
   if (playing_.empty()) return;
-  elapsed_ += float(gameDt);
-  if (elapsed_ >= triggers[playing_].duration) playing_.clear();
+  const Effect& e = triggers[playing_];
+  elapsed_ = std::min(elapsed_ + float(gameDt), std::max(e.duration, 0.0f));
+  if (elapsed_ >= e.duration && e.kind != "fade") playing_.clear();
 }
 
 namespace {
@@ -164,6 +165,7 @@ Vec2 Animator::offset() const {
 Color Animator::tint() const {
   if (playing_.empty()) return Color::white();
   const Effect& e = triggers.at(playing_);
+  if (e.kind == "fade") return {1, 1, 1, 1 - progress(elapsed_, e.duration)};
   if (e.kind != "flash") return Color::white();
   float k = 1 - progress(elapsed_, e.duration);
   return {1 + (e.color.r - 1) * k, 1 + (e.color.g - 1) * k, 1 + (e.color.b - 1) * k, 1};
@@ -172,8 +174,9 @@ Color Animator::tint() const {
 float Animator::scale() const {
   if (playing_.empty()) return 1;
   const Effect& e = triggers.at(playing_);
-  if (e.kind != "pulse") return 1;
   float p = progress(elapsed_, e.duration);
+  if (e.kind == "fade") return 1 - e.amount / 100.0f * p;
+  if (e.kind != "pulse") return 1;
   return 1 + e.amount / 100.0f * std::sin(p * 3.1415926f);
 }
 

@@ -152,15 +152,18 @@ class Slider : public Component {
 };
 
 // Plays short effects on named triggers. What a trigger plays is data of the scene file:
-// a flash (tint towards `color`), a shake (horizontal offset) or a pulse (scale), for
-// `duration` game seconds. The renderer reads offset(), tint() and scale().
+// a flash (tint towards `color`), a shake (horizontal offset), a pulse (scale) or a fade
+// (the object and its subtree go from opaque to fully transparent while they shrink by
+// `amount` percent), for `duration` game seconds. A flash, shake or pulse ends by itself; a
+// fade keeps its last look (transparent, shrunk, still `playing()`) until another trigger
+// starts. The renderer reads offset(), tint() and scale().
 class Animator : public Component {
  public:
   struct Effect {
-    std::string kind = "flash";  // flash | shake | pulse
+    std::string kind = "flash";  // flash | shake | pulse | fade
     float duration = 0.3f;
     Color color = {1, 0.2f, 0.2f, 1};
-    float amount = 8;            // shake distance or pulse growth (fraction*100)
+    float amount = 8;            // shake distance, pulse growth or fade shrink (fraction*100)
   };
   const char* typeName() const override { return "Animator"; }
   std::map<std::string, Effect> triggers;

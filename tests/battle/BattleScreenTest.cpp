@@ -132,3 +132,31 @@ TEST(BattleScreen, NamesTheLevelAndOpensWithFight) {
 }
 
 }  // namespace
+
+// The killing blow's number stands over a card that fades and shrinks for 0.6 s of game
+// time, then the card goes; the battle goes on meanwhile (the worked battle above still
+// takes its 8 strikes and ends as before).
+TEST(BattleScreen, ABeatenFighterFadesUnderItsDamageNumberThenGoes) {
+  BattleWorld w;
+  w.fight(1);
+  const std::string enemy = kEnemies[0];
+  while (w.hp(enemy) != "0") w.h.frames(1, 0.02);
+  auto* fade = w.find<engine::Animator>(enemy);
+  ASSERT_NE(fade, nullptr);
+  EXPECT_TRUE(w.shown(enemy)) << "the beaten card stays for its defeat effect";
+  EXPECT_EQ(fade->playing(), "Defeated");
+  ASSERT_FALSE(w.damageNumbers().empty());
+  engine::Vec2 card = w.h.find(enemy + "/Body")->rect().worldPosition();
+  int over = 0;
+  for (auto& o : w.h.find(battle_test::kDamText)->parent()->children())
+    if (o->active() && o->name().rfind("DamText", 0) == 0) over += std::abs(o->rect().worldPosition().x - card.x) < 0.5f;
+  EXPECT_EQ(over, 1) << "the number stands over the fading card";
+
+  w.h.waitGame(0.3);
+  EXPECT_TRUE(w.shown(enemy));
+  EXPECT_NEAR(fade->tint().a, 0.5f, 0.1f);
+  EXPECT_LT(fade->scale(), 1.0f);
+  w.h.waitGame(0.32);
+  EXPECT_FALSE(w.shown(enemy));
+  for (int i = 1; i < 3; ++i) EXPECT_TRUE(w.shown(kEnemies[i]));
+}

@@ -178,6 +178,30 @@ TEST(Collector, PulseScalesTheSubtreeAboutTheCentreAndFlashTintsIt) {
   EXPECT_LT(textOf(w, "Canvas/OkBtn/Label", flashed)->tint.g, 0.5f);
 }
 
+// A fade takes the subtree to transparent while it shrinks, and keeps that look after its
+// time (the owner hides the object), until another trigger plays.
+TEST(Collector, FadeShrinksTheSubtreeToTransparentAndHoldsItsLastLook) {
+  DemoWorld w;
+  auto& anim = w.h.find("Canvas/OkBtn")->add<engine::Animator>();
+  anim.triggers["Gone"] = {"fade", 1.0f, {1, 1, 1, 1}, 40};
+  anim.triggers["Flash"] = {"flash", 0.1f, {1, 0, 0, 1}, 0};
+  auto body = [&] { return commandsAt<FillCommand>(w, "Canvas/OkBtn", SceneCollector::collect(w.engine)).at(0); };
+  FillCommand rest = body();
+  anim.setTrigger("Gone");
+  w.h.waitGame(0.5);
+  FillCommand half = body();
+  EXPECT_NEAR(half.color.a, rest.color.a * 0.5f, 0.05f);
+  EXPECT_NEAR(half.box.w, rest.box.w * 0.8f, 0.5f);
+  EXPECT_NEAR(textOf(w, "Canvas/OkBtn/Label", SceneCollector::collect(w.engine))->tint.a, 0.5f, 0.05f);
+  w.h.waitGame(2);
+  EXPECT_EQ(anim.playing(), "Gone");
+  EXPECT_TRUE(commandsAt<FillCommand>(w, "Canvas/OkBtn", SceneCollector::collect(w.engine)).empty())
+      << "fully transparent, it draws nothing";
+  anim.setTrigger("Flash");
+  w.h.waitGame(0.5);
+  EXPECT_EQ(body().color, rest.color) << "another trigger ends the fade";
+}
+
 TEST(Collector, HiddenAndTransparentThingsAreNotDrawn) {
   DemoWorld w;
   auto count = [&] { return SceneCollector::collect(w.engine).commands.size(); };

@@ -128,13 +128,18 @@ void ManagerBattle::showTick(const BattleSim::Tick& t) {
   if (t.attacker >= 0) list(t.side)[t.attacker].placeBody(t.body);
   if (t.strike) {
     Target = &list(-t.side)[t.strike->target];
-    Target->MeInjured(sim_.side(-t.side)[t.strike->target]);
+    if (Target->MeInjured(sim_.side(-t.side)[t.strike->target])) startRoutine(Vanish(Target));
     startRoutine(DamTextShow(t.strike->damage));
   }
   if (t.over != BattleSim::kRunning) {
     engine().log().info(t.over == BattleSim::kWon ? "win" : "loss");
     End();
   }
+}
+
+engine::Routine ManagerBattle::Vanish(RolePp* beaten) {
+  co_await engine::wait(beaten->defeatSeconds());
+  beaten->SetDeath();
 }
 
 engine::Routine ManagerBattle::DamTextShow(std::int32_t Dam) {

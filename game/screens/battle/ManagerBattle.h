@@ -10,7 +10,9 @@
 //
 // Each fixed tick: one battle step; the attacker's body is placed where the rule moved it;
 // a strike shows its effects on the struck combatant (RolePp::MeInjured) and starts
-// DamTextShow; the step that ends the battle logs "win" or "loss" and calls End() once.
+// DamTextShow; a combatant it beats plays its defeat effect and is hidden when that is over
+// (RolePp::defeatSeconds of game time; at once without one). The battle rule does not wait
+// for it: the step that ends the battle logs "win" or "loss" and calls End() once.
 //
 // Buttons: "TimeBtn" switches the engine-wide time scale between 1 and 2 (ticks, timed
 // routines and the audio scan all follow it); "GameOver" stops the effects, plays
@@ -114,6 +116,8 @@ class ManagerBattle : public engine::Component {
   void showTick(const BattleSim::Tick& t);
   void showSpeed();
   engine::Routine ShowFightCue();
+  // Hides a beaten combatant once its defeat effect has played.
+  engine::Routine Vanish(RolePp* beaten);
   void switchSpeed();
   void leave();
   void showWin();

@@ -1,5 +1,7 @@
 #include "game/screens/battle/RolePp.h"
 
+#include <algorithm>
+
 #include "engine/scene/Object.h"
 #include "engine/ui/Widgets.h"
 #include "game/audio/Cues.h"
@@ -15,6 +17,7 @@ void RolePp::describe(engine::Fields<RolePp>& f) {
   f.ref("MeRTrans", &RolePp::MeRTrans);
   f.ref("Me", &RolePp::Me);
   f.ref("Anim", &RolePp::Anim);
+  f.ref("Fade", &RolePp::Fade);
   f.ref("RolePic", &RolePp::RolePic);
 }
 
@@ -28,16 +31,29 @@ void RolePp::Init(Combatant& self, std::int32_t hp, std::int32_t atk, const engi
   }
   if (RolePic) RolePic->picture = pic;
   if (Anim) Anim->setEnabled(true);
+  if (Fade) Fade->setEnabled(true);
 }
 
-void RolePp::MeInjured(const Combatant& self) {
+bool RolePp::MeInjured(const Combatant& self) {
   StaticMes::SoundShow(cue::kHit);
   if (Anim) {
     Anim->setEnabled(true);
     Anim->setTrigger(kInjured);
   }
   if (HpBar) HpBar->setValue(float(self.Hp));
-  if (self.isDeath) SetDeath();
+  if (!self.isDeath) return false;
+  if (defeatSeconds() > 0) {
+    Fade->setTrigger(kDefeated);
+    return true;
+  }
+  SetDeath();
+  return false;
+}
+
+double RolePp::defeatSeconds() const {
+  if (!Fade) return 0;
+  auto it = Fade->triggers.find(kDefeated);
+  return it == Fade->triggers.end() ? 0 : std::max(0.0, double(it->second.duration));
 }
 
 void RolePp::SetDeath() {

@@ -2,11 +2,14 @@
 // The widgets of one combatant on the battle screen, a plain record whose references come
 // with the layout. The numbers live in the battle rule's Combatant; RolePp shows them.
 //
-//   Me        the whole figure; hidden at death
+//   Me        the whole figure; hidden at death, after its defeat effect
 //   MeRTrans  the body: the only part that moves, during the combatant's own attack
 //   HeRTrans  marks the strike position in front of the combatant
 //   HpBar     the hit-point bar; its maximum is the starting HP
 //   Anim      plays the hurt effect on the trigger "Injured"
+//   Fade      optional, on the whole figure: plays the defeat effect on the trigger
+//             "Defeated" (a fade, Widgets.h), so the killing blow's damage number stands
+//             over a fading card rather than over empty ground
 //   RolePic   the combatant's picture
 // Home and strike positions are read once, in Init, so the layout must be final by then.
 // Every reference may be missing (a broken layout is reported by the scene loader); the
@@ -30,12 +33,14 @@ struct Combatant;
 
 struct RolePp {
   static constexpr const char* kInjured = "Injured";
+  static constexpr const char* kDefeated = "Defeated";
 
   engine::Slider* HpBar = nullptr;
   engine::Object* HeRTrans = nullptr;
   engine::Object* MeRTrans = nullptr;
   engine::Object* Me = nullptr;
   engine::Animator* Anim = nullptr;
+  engine::Animator* Fade = nullptr;
   engine::Image* RolePic = nullptr;
 
   static void describe(engine::Fields<RolePp>& f);
@@ -43,9 +48,13 @@ struct RolePp {
   // Sets up `self` alive with hp and atk, at home (the body's world position) and with the
   // strike position (HeRTrans' world position); shows the figure, a full bar and `pic`.
   void Init(Combatant& self, std::int32_t hp, std::int32_t atk, const engine::Picture& pic);
-  // Shows one strike taken: the cue "Hit", the trigger "Injured", the bar at `self.Hp`, and
-  // the figure hidden when `self` died.
-  void MeInjured(const Combatant& self);
+  // Shows one strike taken: the cue "Hit", the trigger "Injured" and the bar at `self.Hp`.
+  // When `self` died: with a Fade that has the trigger "Defeated" the figure starts its
+  // defeat effect and MeInjured returns true, the caller then hides it (SetDeath) after
+  // defeatSeconds(); without one the figure is hidden at once and it returns false.
+  bool MeInjured(const Combatant& self);
+  // How long the defeat effect plays (0 without one).
+  double defeatSeconds() const;
   void SetDeath();
 
   engine::Vec2 bodyPosition() const;
