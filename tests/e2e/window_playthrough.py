@@ -11,7 +11,11 @@ belong to come from game/scenes.
 Every wait polls: the analytics lines the desktop host writes (analytics.jsonl), the
 preference store (read-only, while the game runs), the game's log (twelve-heroes.log), or
 the screen, for a button drawn in its own colour at its place (which also means nothing
-covers it). A screenshot of every screen goes to the --shots folder.
+covers it). A screenshot of every screen goes to the --shots folder. What shows only for a
+moment (the battle's "Fight!", the wild search's animation, the training's target flashes)
+is kept from the very frame in which it was seen; a machine too slow to see it in time says
+so in the output and goes on. Course 1 is lost once on purpose (the lose panel names the
+missed target and the shortfall) and then won.
 
 The game is closed with SIGTERM, the store is checked with `twelve-heroes prefs get`, then
 the game is started again, the user deleted after the countdown, and the store checked once
@@ -244,6 +248,14 @@ class Screen:
         if run.returncode != 0:
             raise Failure(f"ffmpeg could not save {path}: {run.stderr.decode(errors='replace').strip()}")
 
+    def save(self, frame, path):
+        """A frame grabbed before, as a PNG: the very moment that was looked at."""
+        run = subprocess.run(["ffmpeg", "-loglevel", "error", "-y", "-f", "rawvideo", "-pix_fmt", "rgb24",
+                              "-video_size", f"{CANVAS_W}x{CANVAS_H}", "-i", "pipe:0", "-frames:v", "1", path],
+                             input=frame.data, capture_output=True, timeout=60)
+        if run.returncode != 0:
+            raise Failure(f"ffmpeg could not save {path}: {run.stderr.decode(errors='replace').strip()}")
+
     def shows(self, frame, target, tolerance=14, needed=3):
         """The target is drawn in its own colour at (at least `needed` of) its sample points:
         a label, a picture or an icon on it may cover some of them."""
@@ -384,6 +396,20 @@ WANTED = {
                    "Canvas/TrainVideoRoot/Video"],
 }
 
+# The short cues and the marks of the screens, looked for by their colours (see look()).
+for _scene, _paths in {
+    "BattleScene": ["Canvas/FightCue"],
+    "WildScene": ["WildCanvas/RewardsPanel/Box/IconFrame", "WildCanvas/NextSearch", "WildCanvas/SearchLabel"],
+    "TrainScene": ["Canvas/TrainVideoRoot/CheckFlash", "Canvas/LosePanel/Box/ReplayBtn", "Canvas/Courses/Train2"],
+}.items():
+    WANTED.setdefault(_scene, []).extend(_paths)
+
+
+def look(target, color):
+    """The target as drawn in `color`: a colour the game sets as it runs, or the colour of a
+    see-through face over what lies behind it."""
+    return Target(target.scene, target.path, target.center, target.size, color)
+
 
 class Player:
     def __init__(self, layout, screen, game, shots):
@@ -422,6 +448,25 @@ class Player:
         path = os.path.join(self.shots, f"{self.shot_number:02d}-{name}.png")
         self.screen.screenshot(path)
         log(f"screenshot {path}")
+
+    def catch(self, name, what, seen, within, over=None):
+        """Looks for up to `within` seconds (or until over(frame)) for something shown only for
+        a moment (a cue, a flash) and keeps the first frame where seen(frame) holds as the
+        screenshot `name`. A slow machine may look too late: that is logged, not failed (the
+        screen tests check the state itself). Returns whether it was seen."""
+        deadline = time.monotonic() + within
+        while time.monotonic() < deadline:
+            frame = self.screen.grab()
+            if seen(frame):
+                self.shot_number += 1
+                path = os.path.join(self.shots, f"{self.shot_number:02d}-{name}.png")
+                self.screen.save(frame, path)
+                log(f"screenshot {path}")
+                return True
+            if over and over(frame):
+                break
+        log(f"not seen in time (no screenshot {name}): {what}")
+        return False
 
     # -- what the game says
     def mark(self):
@@ -554,6 +599,9 @@ def first_run(p, game):
     p.click_and_event(challenge, "Battle_Start", "Level1")
     time_btn = p.t("BattleScene", "Canvas/TopBar/TimeBtn")
     p.wait_shown(time_btn, since=before)
+    # "Fight!" shows for a second as the battle starts, on a see-through dark plate.
+    fight = look(p.t("BattleScene", "Canvas/FightCue"), (27, 35, 64))
+    p.catch("battle-start", 'the "Fight!" cue', lambda f: p.screen.shows(f, fight, tolerance=32), within=1.5)
     p.click_and_event(time_btn, "Change_Battle_Speed")
     p.shot("battle")
     p.wait_event("Event:Pass_Level", "Level1", timeout=240, refused=("Event:Lose_Level",))
@@ -650,10 +698,19 @@ def first_run(p, game):
     p.wait_changed(search, before)
     p.shot("wild")
     searched = {n: game.stored(f"Bag{n}") for n in range(1, 15)}
-    p.click_and_event(search, "Event:Search_Wild_Btn_Click")
-    p.wait_stored("LoginTime", "20261229")
+    unsearched = p.screen.grab()
     confirm_reward = p.t("WildScene", "WildCanvas/RewardsPanel/Box/ConfirmBtn")
-    p.wait_shown(confirm_reward)
+    # The box searches for a moment (no picture frame yet), then shows the find: its
+    # picture, its name and its amount.
+    found = p.t("WildScene", "WildCanvas/RewardsPanel/Box/IconFrame")
+    since = p.mark()
+    p.click(search)
+    p.catch("wild-searching", "the search animation",
+            lambda f: p.screen.shows(f, confirm_reward) and not p.screen.shows(f, found), within=2.0,
+            over=lambda f: p.screen.shows(f, found))
+    p.wait_event("Event:Search_Wild_Btn_Click", since=since)
+    p.wait_stored("LoginTime", "20261229")
+    p.wait_shown(confirm_reward, found)
     p.shot("wild-reward")
     raised = [n for n in range(1, 15) if game.stored(f"Bag{n}") != searched[n]]
     if len(raised) != 1:
@@ -662,6 +719,12 @@ def first_run(p, game):
     check_equal(f"Bag{n} after the search", int(game.stored(f"Bag{n}")) - int(searched[n] or 0), 20 if n <= 12 else 5)
     p.wait_log(f"index:{n}", 1)
     p.click_and_event(confirm_reward, "Event:Receive_Wild_Search_Reward")
+    # The box is gone once the Search plate under it shows; the day's search is used, so
+    # "Next search in HH:MM" stands where nothing stood before the search.
+    p.wait_shown(p.t("WildScene", "WildCanvas/SearchLabel"))
+    next_search = p.t("WildScene", "WildCanvas/NextSearch")
+    p.wait_changed(next_search, unsearched)
+    p.shot("wild-next-search")
 
     p.step = "training course 1"
     train_btn = p.t("AdvScene", "UiCanvas/NavBar/TrainBtn")
@@ -676,6 +739,7 @@ def first_run(p, game):
     left = p.t("TrainScene", "Canvas/TrainVideoRoot/RoadChooseBtnRoot/LeftRoad")
     right = p.t("TrainScene", "Canvas/TrainVideoRoot/RoadChooseBtnRoot/RightRoad")
     video = p.t("TrainScene", "Canvas/TrainVideoRoot/Video")
+    lose_course_once(p, game, left, right, video)
     for number, road in enumerate([left, left, left, right, left], 1):
         p.step = f"training course 1, fork {number}"
         frozen = p.wait_shown(left, right, timeout=120)
@@ -687,6 +751,12 @@ def first_run(p, game):
             log(f"ok: FFmpeg mapped once the video plays: {', '.join(mapped)}")
         p.click(road)
         p.wait_road_taken((left, right), video, frozen)
+        if number == 3:
+            # 10 + 0, × 3, + 8 = 38 meets the first target, 25.
+            p.catch("training-passed", 'the "Target 25 passed!" flash',
+                    lambda f: p.screen.shows(f, look(p.t("TrainScene", "Canvas/TrainVideoRoot/CheckFlash"),
+                                                     (33, 128, 56)), tolerance=24),
+                    within=15, over=lambda f: p.screen.shows(f, left))
     p.step = "training course 1, the finish"
     p.wait_stored("Train1", "2", timeout=120)
     p.wait_stored("Train2", "1")
@@ -696,6 +766,9 @@ def first_run(p, game):
     p.wait_shown(quit_btn)
     p.shot("training-won")
     p.click(quit_btn)
+    # Back at the courses: course 1 won ("Won ✓"), course 2 open, course 3 "Win course 2 first".
+    p.wait_shown(p.t("TrainScene", "Canvas/Courses/Train2"))
+    p.shot("training-marks")
 
     p.step = "the coin shop"
     charge = p.t("AdvScene", "UiCanvas/TopBar/CoinChargeBtn")
@@ -714,6 +787,28 @@ def first_run(p, game):
     p.close_tip()
     p.click_and_event(p.t("AdvScene", "UiCanvas/CoinRechargePanel/CloseBtn"), "Close_Charge_Panel")
     return {"Coin": str(coins + 400), "Hero1": game.stored("Hero1")}
+
+
+def lose_course_once(p, game, left, right, video):
+    """Course 1 lost on purpose before it is won: roads that leave the power under the first
+    target (10 - 8, × 3, + 8 = 14 < 25), so the check flashes "missed" and the lose panel
+    names the target and the shortfall; its Replay starts the course again."""
+    missed = look(p.t("TrainScene", "Canvas/TrainVideoRoot/CheckFlash"), (184, 38, 33))
+    for number, road in enumerate([right, left, left], 1):
+        p.step = f"training course 1 lost, fork {number}"
+        frozen = p.wait_shown(left, right, timeout=120)
+        p.click(road)
+        p.wait_road_taken((left, right), video, frozen)
+    p.step = "training course 1 lost"
+    p.catch("training-missed", 'the "Target 25 missed!" flash',
+            lambda f: p.screen.shows(f, missed, tolerance=24), within=15,
+            over=lambda f: game.log_count("Lose") >= 1)
+    p.wait_log("Now PlayerPower:14,TrainTarget:25", 1, timeout=120)
+    p.wait_log("Lose", 1, timeout=120)
+    replay = p.t("TrainScene", "Canvas/LosePanel/Box/ReplayBtn")
+    p.wait_shown(replay)
+    p.shot("training-lost")
+    p.click(replay)
 
 
 def second_run(p, game):
