@@ -20,14 +20,6 @@
 
 namespace game {
 
-namespace {
-
-void setLabel(engine::Text* t, const std::string& text) {
-  if (t) t->setText(text);
-}
-
-}  // namespace
-
 const ButtonRoute<ManagerBattle> ManagerBattle::kRoutes[] = {
     {battlebtn::kTimeBtn, &ManagerBattle::switchSpeed},
     {battlebtn::kGameOver, &ManagerBattle::leave},

@@ -1,9 +1,11 @@
 #pragma once
 // The texts of the training screen: labels, log lines, resource paths and button names,
-// each said once here. Formats use "{0}", "{1}" for their values (fill()).
-#include <initializer_list>
+// each said once here. Formats use "{0}", "{1}" for their values (fill(), TextFill.h).
 #include <string>
 #include <string_view>
+
+#include "game/core/ProgressMark.h"
+#include "game/core/TextFill.h"
 
 namespace game::train {
 
@@ -16,7 +18,7 @@ inline constexpr const char* kMissed = "Target {0} missed!";         // the flas
 inline constexpr const char* kShortfall = "Target {0} missed by {1}";  // the lose panel
 inline constexpr const char* kMarkLocked = "Win course {0} first";  // a locked course button
 inline constexpr const char* kMarkLockedAlone = "Locked";         // one no win opens
-inline constexpr const char* kMarkWon = "Won \u2713";              // a won course button
+inline constexpr const char* kMarkWon = mark::kWon;                // a won course button
 inline constexpr const char* kVideoPath = "Texture/TrainVideo{0}";  // course video, 1..3
 // The lose panel's text when the course video cannot be played (Replay is off then).
 inline constexpr const char* kCannotPlay = "This course cannot be played: its video is missing or damaged.";
@@ -41,16 +43,7 @@ inline constexpr const char* kTrainQuit = "TrainQuit";
 inline constexpr std::string_view kCourseButtonPrefix = "Train";
 inline constexpr std::string_view kLeftPrefix = "Left";
 
-// `format` with "{0}", "{1}", ... replaced by the values in order; other text is kept.
-inline std::string fill(std::string_view format, std::initializer_list<std::string> values) {
-  std::string out(format);
-  int i = 0;
-  for (const std::string& v : values) {
-    const std::string slot = "{" + std::to_string(i++) + "}";
-    for (auto at = out.find(slot); at != std::string::npos; at = out.find(slot, at + v.size())) out.replace(at, slot.size(), v);
-  }
-  return out;
-}
+using game::fill;
 
 // Log texts show a boolean as True or False.
 inline std::string boolText(bool b) { return b ? "True" : "False"; }
