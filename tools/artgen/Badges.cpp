@@ -31,7 +31,7 @@ void drawLevelIcon(cairo_t* cr) {
         fillPath(cr, hex(0xfff6d0));
     }
     // The face stays light and plain: the layout writes the level number on it, and the
-    // map tints won levels pure green, which keeps a light face bright.
+    // map's pale tint of a won level keeps the number readable.
     cairo_arc(cr, cx, cy, 37, 0, 2 * kPi);
     cairo_pattern_t* face = cairo_pattern_create_radial(cx - 8, cy - 10, 4, cx, cy, 40);
     addStop(face, 0, hex(0xfffbea));

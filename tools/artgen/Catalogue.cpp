@@ -31,6 +31,8 @@ std::vector<Picture> build() {
         all.push_back({std::string("Image/bg/") + name, 1280, 720, true, draw});
     all.push_back({"Image/ui/level_icon", 112, 112, false, drawLevelIcon});
     all.push_back({"Image/ui/marker", 64, 80, false, drawMarker});
+    all.push_back({"Image/ui/mark_lock", 40, 40, false, drawLockMark});
+    all.push_back({"Image/ui/mark_won", 40, 40, false, drawWonMark});
     all.push_back({"Image/ui/coin", 48, 48, false, drawCoinIcon});
     all.push_back({"Image/ui/diamond", 48, 48, false, drawDiamondIcon});
     all.push_back({"Image/ui/logo", 640, 180, false, drawLogo});
