@@ -99,6 +99,13 @@ std::vector<engine::AuditState> buildStates() {
     add("coin-shop", kind, profile(kind) + "load AdvScene\ntap UiCanvas/TopBar/CoinChargeBtn\n");
     add("diamond-shop", kind, profile(kind) + "load AdvScene\ntap UiCanvas/TopBar/DiaChargeBtn\n");
   }
+  // The chosen level's preview: a won level chosen (mid: the open one, stress: all won), and a
+  // first win with the longest texts: three long hero names, a 10-digit team strength and
+  // "Opens level 10".
+  add("adventure", "won-chosen", profile("mid") + "load AdvScene\ntap Canvas/Map/Level2\n");
+  add("adventure", "preview-stress",
+      profile("stress") + "set-pref Fighter1 10\nset-pref Fighter2 7\nset-pref Fighter3 2\nset-pref Level9 1\n"
+                          "set-pref Level10 0\nload AdvScene\n");
   add("coin-shop", "refused",
       profile("stress") + "load AdvScene\ntap UiCanvas/TopBar/CoinChargeBtn\ntap UiCanvas/CoinRechargePanel/CoinTier9\n"
                           "host UiManager ShopResult \"The store declined the payment\"\n",

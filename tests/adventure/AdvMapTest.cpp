@@ -1,5 +1,5 @@
-// The adventure level map, driven through taps: level states on the icons, the marker, the
-// chosen level and the challenge button.
+// The adventure level map, driven through taps: level states on the icons and their marks,
+// the marker, the chosen level, its preview and the challenge button.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,8 +12,10 @@ namespace {
 
 constexpr const char* kMarker = "Canvas/Map/LevelPing";
 constexpr const char* kChallenge = "Canvas/ChallengeBtn";
-constexpr const char* kGreen = "#00ff00ff";
+constexpr const char* kWonColour = "#dcefd8ff";  // calm, not the pure green of old
 constexpr const char* kLayoutColour = "#ffffffff";
+constexpr const char* kLockMark = "Image/ui/mark_lock";
+constexpr const char* kWonMark = "Image/ui/mark_won";
 
 std::string icon(int n) { return "Canvas/Map/Level" + std::to_string(n); }
 
@@ -33,6 +35,8 @@ struct MapWorld : testing_support::GameWorld {
   std::string marker() { return h.property(kMarker, "pos").value_or("?"); }
   std::string interactable(int n) { return h.property(icon(n), "interactable").value_or("?"); }
   std::string colour(int n) { return h.property(icon(n), "color").value_or("?"); }
+  // The picture of icon n's mark, or "" when it is hidden.
+  std::string mark(int n) { return shown(icon(n) + "/Mark") ? h.property(icon(n) + "/Mark", "picture").value_or("?") : ""; }
 };
 
 TEST(AdvMap, EachIconShowsItsLevelStateAndTheMarkerStandsOverTheHighestOpenLevel) {
@@ -55,7 +59,8 @@ TEST(AdvMap, EachIconShowsItsLevelStateAndTheMarkerStandsOverTheHighestOpenLevel
       SCOPED_TRACE(n);
       int s = c.states.empty() ? (n == 1 ? 1 : 0) : c.states[n - 1];
       EXPECT_EQ(w.interactable(n), s == 0 ? "false" : "true");
-      EXPECT_EQ(w.colour(n), s == 0 || s == 1 ? kLayoutColour : kGreen);
+      EXPECT_EQ(w.colour(n), s == 0 || s == 1 ? kLayoutColour : kWonColour);
+      EXPECT_EQ(w.mark(n), s == 0 ? kLockMark : s == 1 ? "" : kWonMark);
       EXPECT_EQ(w.text(icon(n) + "/Num"), std::to_string(n));
     }
     EXPECT_EQ(w.marker(), w.markerOver(c.marked));
@@ -108,7 +113,7 @@ TEST(AdvMap, WithAllTenWonTheMarkerKeepsItsPlaceAndTheChallengeUsesTheLevelChose
   EXPECT_EQ(game::StaticMes::InWhichLevel(), 1) << "as at program start";
   for (int n = 1; n <= 10; ++n) {
     EXPECT_NE(layoutPlace, w.markerOver(n));
-    EXPECT_EQ(w.colour(n), kGreen);
+    EXPECT_EQ(w.colour(n), kWonColour);
   }
   w.tap(icon(7));
   w.open("AdvScene");

@@ -105,7 +105,8 @@ TEST(BattleEnd, FromTheMapAWonBattleAtDoubleSpeedReturnsToTheMapAtNormalSpeedWit
   EXPECT_EQ(w.engine.activeSceneName(), "AdvScene");
   EXPECT_TRUE(w.sent("Battle_Finished", "Go_To_Scene_Adv"));
   EXPECT_TRUE(game::MusicOfMy::GetPlayingMusicName("MyS/NormalMusic"));
-  EXPECT_EQ(w.h.property("Canvas/Map/Level1", "color"), "#00ff00ff");
+  EXPECT_TRUE(w.shown("Canvas/Map/Level1/Mark"));
+  EXPECT_EQ(w.h.property("Canvas/Map/Level1/Mark", "picture"), "Image/ui/mark_won");
   EXPECT_EQ(w.h.property("Canvas/Map/Level2", "interactable"), "true");
   auto icon = w.h.property("Canvas/Map/Level2", "pos").value();
   float x, y;

@@ -379,7 +379,7 @@ WANTED = {
                    "Canvas/FirstInPanel/StartBtn", "Canvas/SecondInPanel/StartBtn",
                    "Canvas/DeleteUserEntry/DeleteUserBtn", "Canvas/DeleteDialog/Box/ConfirmDelBtn",
                    "Canvas/DeleteDialog/Box/CancelBtn"],
-    "AdvScene": ["Canvas/ChallengeBtn", "UiCanvas/NavBar/TrainBtn", "UiCanvas/NavBar/WildBtn",
+    "AdvScene": ["Canvas/ChallengeBtn", "Canvas/Preview", "UiCanvas/NavBar/TrainBtn", "UiCanvas/NavBar/WildBtn",
                  "UiCanvas/NavBar/NinjaBtn", "UiCanvas/NavBar/BagBtn", "UiCanvas/TipPanel/TipBackBtn",
                  "UiCanvas/TopBar/CoinChargeBtn", "UiCanvas/CoinRechargePanel/CoinTier1",
                  "UiCanvas/CoinRechargePanel/CloseBtn"],
@@ -546,6 +546,14 @@ def check_equal(what, got, want):
     log(f"ok: {what} = {got!r}")
 
 
+def map_after_first_win(p):
+    """Back from the first win: level 1 carries the won mark, levels 3 to 10 the lock, and the
+    preview beside the map shows level 2, its enemies against the team and its first-win pay."""
+    p.step = "the level map after the first win"
+    p.wait_shown(p.t("AdvScene", "Canvas/ChallengeBtn"), p.t("AdvScene", "Canvas/Preview"))
+    p.shot("adventure-marks")
+
+
 def first_run(p, game):
     S = "StartScene"
     p.step = "the login choice"
@@ -618,6 +626,7 @@ def first_run(p, game):
     item, count = reward[0]
     log(f"ok: the battle paid {count} of bag item {item}")
     p.click_and_event(game_over, "Battle_Finished", "Go_To_Scene_Adv")
+    map_after_first_win(p)
 
     p.step = "the hero screen"
     p.wait_shown(challenge)

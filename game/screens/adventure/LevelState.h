@@ -5,9 +5,9 @@
 
 namespace game::levelstate {
 
-inline constexpr std::int32_t kLocked = 0;  // the icon is not interactable
+inline constexpr std::int32_t kLocked = 0;  // the icon is not interactable and carries the lock mark
 inline constexpr std::int32_t kOpen = 1;    // reached, not yet won; the marker goes to the highest one
-inline constexpr std::int32_t kWon = 2;     // the icon is tinted green and stays playable
+inline constexpr std::int32_t kWon = 2;     // the icon carries the won mark and stays playable
 
 inline bool isLocked(std::int32_t state) { return state == kLocked; }
 inline bool isOpen(std::int32_t state) { return state == kOpen; }

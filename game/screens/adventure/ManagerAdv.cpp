@@ -7,16 +7,13 @@
 #include "game/core/BtnHan.h"
 #include "game/core/EEEvent.h"
 #include "game/core/Keys.h"
+#include "game/core/Show.h"
 #include "game/core/StaticMes.h"
 #include "game/screens/adventure/LevelState.h"
 #include "game/screens/heroes/HeroRecord.h"
 #include "game/screens/hub/ScreenNames.h"
 
 namespace game {
-
-namespace {
-constexpr engine::Color kWonTint{0, 1, 0, 1};
-}  // namespace
 
 const ButtonRoute<ManagerAdv> ManagerAdv::kRoutes[] = {
     {advbtn::kLevelBtn, &ManagerAdv::chooseLevel},
@@ -26,6 +23,11 @@ const ButtonRoute<ManagerAdv> ManagerAdv::kRoutes[] = {
 void ManagerAdv::describe(engine::Fields<ManagerAdv>& f) {
   f.ref("LevelPing", &ManagerAdv::LevelPing);
   f.refs("LevelIcons", &ManagerAdv::LevelIcons);
+  f.refs("LevelMarks", &ManagerAdv::LevelMarks);
+  f.picture("LockMark", &ManagerAdv::LockMark);
+  f.picture("WonMark", &ManagerAdv::WonMark);
+  f.value("WonColor", &ManagerAdv::WonColor);
+  f.record("Preview", &ManagerAdv::Preview, PreviewPanel::describe);
 }
 
 void ManagerAdv::onCreate() {
@@ -50,17 +52,28 @@ void ManagerAdv::InitPingPos() {
     std::int32_t s = prefs.getInt(numbered(key::kLevel, n));
     if (levelstate::isOpen(s)) {
       Index = n;
+      showMark(n, nullptr);
       continue;
     }
     engine::Object* o = icon(n);
     if (!o) continue;
     if (levelstate::isLocked(s)) {
       if (auto* b = o->get<engine::Button>()) b->interactable = false;
-    } else if (auto* img = o->get<engine::Image>()) {
-      img->color = kWonTint;
+      showMark(n, &LockMark);
+    } else {
+      if (auto* img = o->get<engine::Image>()) img->color = WonColor;
+      showMark(n, &WonMark);
     }
   }
   if (Index >= 1) SetPingPos(Index);
+  else showPreview(StaticMes::InWhichLevel());
+}
+
+void ManagerAdv::showMark(int level, const engine::Picture* mark) {
+  engine::Image* m = level - 1 < int(LevelMarks.size()) ? LevelMarks[level - 1] : nullptr;
+  if (!m) return;
+  if (mark) m->picture = *mark;
+  show(&m->object(), mark != nullptr);
 }
 
 void ManagerAdv::SetPingPos(int Index) {
@@ -69,6 +82,16 @@ void ManagerAdv::SetPingPos(int Index) {
   engine::Vec2 p = o->rect().anchoredPosition();
   if (LevelPing) LevelPing->rect().setAnchoredPosition({p.x, p.y + kMarkerRise});
   StaticMes::SetInWhichLevel(Index);
+  showPreview(Index);
+}
+
+void ManagerAdv::showPreview(int level) {
+  if (level < 1 || level > kLevelCount) {
+    show(Preview.Root, false);
+    return;
+  }
+  if (!team_) team_ = readTeam(engine().prefs(), engine().log());
+  Preview.Show(previewLevel(engine().prefs(), level, team_->strength), *team_);
 }
 
 void ManagerAdv::AdvSceneBtn(engine::Object* buttonObj, const std::string& buttonName) {

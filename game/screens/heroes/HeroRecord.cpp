@@ -53,6 +53,8 @@ const EquipKind& equipKind(int slot) {
   return kEquipKinds[slot - 1];
 }
 
+std::int64_t combatEffectiveness(std::int64_t hp, std::int64_t attack) { return 5 * (hp / 3) + (5 * attack) / 2; }
+
 bool isOwnedRecord(std::string_view text) { return !text.empty() && text.back() == '1'; }
 
 std::optional<HeroStats> heroStats(std::int64_t L, std::int64_t r1, std::int64_t r2, std::int64_t r3, std::int64_t r4) {
@@ -61,7 +63,7 @@ std::optional<HeroStats> heroStats(std::int64_t L, std::int64_t r1, std::int64_t
     if (!fits(v)) return std::nullopt;
   std::int64_t attack = kAttackPerLevel * L + equipKind(1).step * (r1 - 1) + equipKind(2).step * (r2 - 1);
   std::int64_t hp = kHpPerLevel * L + equipKind(3).step * (r3 - 1) + equipKind(4).step * (r4 - 1);
-  std::int64_t force = 5 * (hp / 3) + (5 * attack) / 2;
+  std::int64_t force = combatEffectiveness(hp, attack);
   std::int64_t coin = kLevelCoinPrice * L, dia = kLevelDiamondPrice * L;
   for (std::int64_t v : {attack, hp, force, coin, dia})
     if (!fits(v)) return std::nullopt;

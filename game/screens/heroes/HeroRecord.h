@@ -108,6 +108,9 @@ class HeroRecord {
 
 bool isOwnedRecord(std::string_view text);
 std::optional<HeroStats> heroStats(std::int64_t level, std::int64_t r1, std::int64_t r2, std::int64_t r3, std::int64_t r4);
+// Combat effectiveness of a fighter with this HP and attack (non-negative), in 64 bits:
+// 5 (HP / 3) + (5 attack) / 2. Heroes and the level map's enemy strength use it alike.
+std::int64_t combatEffectiveness(std::int64_t hp, std::int64_t attack);
 // Equipment step prices at rank r; nullopt when they do not fit 32 bits.
 std::optional<std::int32_t> equipCoinPrice(std::int64_t rank);
 std::optional<std::int32_t> equipDiamondPrice(std::int64_t rank);
