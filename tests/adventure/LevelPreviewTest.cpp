@@ -77,7 +77,9 @@ TEST(LevelPreview, ShowsTheChosenLevelsEnemiesAgainstTheTeamAndWhatAWinPays) {
     };
     for (auto& [widget, want] : shows) EXPECT_EQ(w.text(kPreview + widget), want) << widget;
     EXPECT_EQ(w.shown(kPreview + "Opens"), *c.opens != '\0');
-    if (*c.opens) EXPECT_EQ(w.text(kPreview + "Opens"), c.opens);
+    if (*c.opens) {
+      EXPECT_EQ(w.text(kPreview + "Opens"), c.opens);
+    }
   }
 }
 
