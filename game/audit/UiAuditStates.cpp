@@ -59,6 +59,11 @@ std::string profile(const char* kind) {
 
 const std::vector<std::string> kHubValues = {"UiCanvas/TopBar/CoinText", "UiCanvas/TopBar/DiaText"};
 const std::string kHubTip = "UiCanvas/TipPanel";
+// A change that went through is told by the toast; its values count for a moment first, so
+// each toast state is looked at half-way through the count and once it has ended.
+const std::string kHubToast = "UiCanvas/Toast";
+const char* const kToastWaits[][2] = {{"counting", "wait 0.3\nexpect UiCanvas/Toast active true\n"},
+                                      {"counted", "wait 0.7\nexpect UiCanvas/Toast active true\n"}};
 
 std::vector<engine::AuditState> buildStates() {
   std::vector<engine::AuditState> s;
@@ -124,9 +129,17 @@ std::vector<engine::AuditState> buildStates() {
                                          "HeroCanvas/DetailPanel/Card/HeroCoinLevelUpBtn/Cost",
                                          "HeroCanvas/DetailPanel/Card/HeroDiaLevelUpBtn/Cost"};
   heroValues.insert(heroValues.end(), kHubValues.begin(), kHubValues.end());
-  add("hero-detail", "level-up-tip",
-      profile("mid") + "load HeroScene\ntap HeroCanvas/Roster/Box1\ntap HeroCanvas/DetailPanel/Card/HeroCoinLevelUpBtn\n",
-      {{kHubTip, heroValues}});
+  // The stress level-up: the last level the 32-bit rule allows, from the largest balances.
+  std::string nearTop = profile("stress") + "set-pref-string Hero1 2147482_1_1_1_1_1\n";
+  for (auto& [when, wait] : kToastWaits) {
+    add("hero-detail", (std::string("level-up-toast-") + when).c_str(),
+        profile("mid") + "load HeroScene\ntap HeroCanvas/Roster/Box1\ntap HeroCanvas/DetailPanel/Card/HeroCoinLevelUpBtn\n" +
+            wait,
+        {{kHubToast, heroValues}});
+    add("hero-detail", (std::string("level-up-toast-stress-") + when).c_str(),
+        nearTop + "load HeroScene\ntap HeroCanvas/Roster/Box1\ntap HeroCanvas/DetailPanel/Card/HeroDiaLevelUpBtn\n" + wait,
+        {{kHubToast, heroValues}});
+  }
   add("hero-detail", "top-level-tip",
       profile("stress") + "load HeroScene\ntap HeroCanvas/Roster/Box1\n"
                           "tap HeroCanvas/DetailPanel/Card/HeroCoinLevelUpBtn\n",
@@ -139,10 +152,17 @@ std::vector<engine::AuditState> buildStates() {
   std::string topEquip = profile("top-equipment") +
                          "load HeroScene\ntap HeroCanvas/Roster/Box1\ntap HeroCanvas/DetailPanel/Card/Equips/Eqp1\n";
   add("equipment", "top-price", topEquip);
-  add("equipment", "upgrade-tip",
-      profile("mid") + "load HeroScene\ntap HeroCanvas/Roster/Box1\ntap HeroCanvas/DetailPanel/Card/Equips/Eqp1\n"
-                       "tap HeroCanvas/EquipPanel/Card/EquipCoinLevelUpBtn\n",
-      {{kHubTip, equipValues}});
+  std::string nearTopEquip = profile("top-equipment") + "set-pref-string Hero1 1_10737412_1_1_1_1\n";
+  for (auto& [when, wait] : kToastWaits) {
+    add("equipment", (std::string("upgrade-toast-") + when).c_str(),
+        profile("mid") + "load HeroScene\ntap HeroCanvas/Roster/Box1\ntap HeroCanvas/DetailPanel/Card/Equips/Eqp1\n"
+                         "tap HeroCanvas/EquipPanel/Card/EquipCoinLevelUpBtn\n" + wait,
+        {{kHubToast, equipValues}});
+    add("equipment", (std::string("upgrade-toast-stress-") + when).c_str(),
+        nearTopEquip + "load HeroScene\ntap HeroCanvas/Roster/Box1\ntap HeroCanvas/DetailPanel/Card/Equips/Eqp1\n"
+                       "tap HeroCanvas/EquipPanel/Card/EquipCoinLevelUpBtn\n" + wait,
+        {{kHubToast, equipValues}});
+  }
 
   // ---- bag ---------------------------------------------------------------------------------
   for (const char* kind : {"mid", "stress"}) {
@@ -153,9 +173,14 @@ std::vector<engine::AuditState> buildStates() {
   add("bag-detail", "long-name", profile("stress") + "load BagScene\ntap BagCanvas/Shelf/Box10\n");
   std::vector<std::string> bagValues = {"BagCanvas/BagDetail/Panel/OwnText"};
   bagValues.insert(bagValues.end(), kHubValues.begin(), kHubValues.end());
-  add("bag-detail", "use-tip",
-      profile("mid") + "load BagScene\ntap BagCanvas/Shelf/Box1\ntap BagCanvas/BagDetail/Panel/UseBtn\n",
-      {{kHubTip, bagValues}});
+  for (auto& [when, wait] : kToastWaits) {
+    add("bag-detail", (std::string("use-toast-") + when).c_str(),
+        profile("mid") + "load BagScene\ntap BagCanvas/Shelf/Box1\ntap BagCanvas/BagDetail/Panel/UseBtn\n" + wait,
+        {{kHubToast, bagValues}});
+    add("bag-detail", (std::string("use-toast-stress-") + when).c_str(),
+        nearTop + "load BagScene\ntap BagCanvas/Shelf/Box1\ntap BagCanvas/BagDetail/Panel/UseBtn\n" + wait,
+        {{kHubToast, bagValues}});
+  }
   add("bag-detail", "box-tip",
       profile("stress") + "load BagScene\ntap BagCanvas/Shelf/Box13\nrandom 99\ntap BagCanvas/BagDetail/Panel/UseBtn\n",
       {{kHubTip, bagValues}});

@@ -2,6 +2,7 @@
 #include "game/audio/MusicOfMyScan.h"
 #include "game/core/BtnHan.h"
 #include "game/core/EEEvent.h"
+#include "game/core/Feedback.h"
 #include "game/core/GamePrefers.h"
 #include "game/core/Registration.h"
 
@@ -9,6 +10,7 @@ namespace game {
 
 void registerCoreComponents(engine::ComponentRegistry& r) {
   r.add<EEEvent>();
+  r.add<Feedback>(Feedback::describe);
   r.add<BtnHan>(BtnHan::describe);
   r.add<GamePrefers>();
   r.add<MusicOfMyScan>();

@@ -185,7 +185,11 @@ TEST(BagScreen, SixtyPiecesGainAHeroThenRaiseItsLevel) {
   w.use();
   EXPECT_EQ(w.record(5), "2_1_1_1_1_1");
   EXPECT_EQ(w.count(5), 0);
-  EXPECT_EQ(w.tip(), "Role successfully upgraded!");
+  EXPECT_EQ(w.toast(), "Role successfully upgraded!");
+  EXPECT_EQ(w.tip(), "");
+  EXPECT_EQ(w.text(path::kOwnText), own(10)) << "the count starts at what it showed";
+  w.settle();
+  EXPECT_EQ(w.text(path::kOwnText), own(0));
   EXPECT_FALSE(w.interactable(path::slot(1)));
   EXPECT_EQ(w.plays(game::cue::kGift), 2);
   EXPECT_EQ(w.events(), (std::vector<std::string>{"Event:Open_Bag_Item=Bag_5", "Use_Bag_Item5=Unlock_Role",

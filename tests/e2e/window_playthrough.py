@@ -384,11 +384,11 @@ WANTED = {
                  "UiCanvas/TopBar/CoinChargeBtn", "UiCanvas/CoinRechargePanel/CoinTier1",
                  "UiCanvas/CoinRechargePanel/CloseBtn"],
     "BattleScene": ["Canvas/TopBar/TimeBtn", "Canvas/WinPanel/Box/GameOverBtn"],
-    "HeroScene": ["HeroCanvas/Roster/Box1", "HeroCanvas/DetailPanel/Card/HeroCoinLevelUpBtn",
+    "HeroScene": ["UiCanvas/Toast", "HeroCanvas/Roster/Box1", "HeroCanvas/DetailPanel/Card/HeroCoinLevelUpBtn",
                   "HeroCanvas/DetailPanel/Card/Equips/Eqp1", "HeroCanvas/EquipPanel/Card/EquipCoinLevelUpBtn",
                   "HeroCanvas/EquipPanel/Card/CloseBtn", "HeroCanvas/DetailPanel/Card/TeamSetBtn",
                   "HeroCanvas/TeamPanel/Card/Slots/Pos3", "HeroCanvas/TeamPanel/Card/CloseBtn"],
-    "BagScene": ["BagCanvas/Shelf/Box1", "BagCanvas/BagDetail/Panel/UseBtn",
+    "BagScene": ["UiCanvas/Toast", "BagCanvas/Shelf/Box1", "BagCanvas/BagDetail/Panel/UseBtn",
                  "BagCanvas/BagDetail/Panel/BagDetailCloseBtn"],
     "WildScene": ["WildCanvas/SearchBtn", "WildCanvas/RewardsPanel/Box/ConfirmBtn"],
     "TrainScene": ["Canvas/Courses/Train1", "Canvas/TrainVideoRoot/RoadChooseBtnRoot/LeftRoad",
@@ -554,6 +554,15 @@ def map_after_first_win(p):
     p.shot("adventure-marks")
 
 
+def level_up_toast(p, name, scene="HeroScene"):
+    """A change that went through is told by a toast that needs no tap: it shows, and goes
+    by itself."""
+    toast = p.t(scene, "UiCanvas/Toast")
+    p.wait_shown(toast, timeout=30)
+    p.shot(name + "-toast")
+    p.wait_gone(toast, timeout=30)
+
+
 def first_run(p, game):
     S = "StartScene"
     p.step = "the login choice"
@@ -643,8 +652,7 @@ def first_run(p, game):
     p.click_and_event(level_up, "Event:Level_Up_Role_Coin_Success", refused=("Event:Level_Up_Role_Coin_Failure",))
     p.wait_stored("Hero1", "2_1_1_1_1_1")
     p.wait_stored("Coin", "1300")
-    p.shot("hero-levelled")
-    p.close_tip()
+    level_up_toast(p, "hero-levelled")
 
     p.step = "the equipment"
     p.click_and_event(p.t("HeroScene", "HeroCanvas/DetailPanel/Card/Equips/Eqp1"), "Event:Open_Equip_Box1")
@@ -654,7 +662,7 @@ def first_run(p, game):
     p.click_and_event(rank_up, "Event:Level_Up_Equip_Coin_Success", refused=("Event:Level_Up_Equip_Coin_Failure",))
     p.wait_stored("Hero1", "2_2_1_1_1_1")
     p.wait_stored("Coin", "1220")
-    p.close_tip()
+    level_up_toast(p, "equipment-levelled")
     close_equip = p.t("HeroScene", "HeroCanvas/EquipPanel/Card/CloseBtn")
     p.wait_shown(close_equip)
     p.click(close_equip)
@@ -694,8 +702,11 @@ def first_run(p, game):
     else:
         p.wait_event(f"Use_Bag_Item{item}", "Get_Random_Coin" if item == 13 else "Get_Random_Dia", since)
         p.wait_stored(f"Bag{item}", "4")
-    p.shot("bag-item-used")
-    p.close_tip()
+    if item <= 12 and owned_before:
+        level_up_toast(p, "bag-item-used", scene="BagScene")
+    else:
+        p.shot("bag-item-used")
+        p.close_tip()
     p.click(p.t("BagScene", "BagCanvas/BagDetail/Panel/BagDetailCloseBtn"))
 
     p.step = "the wild"

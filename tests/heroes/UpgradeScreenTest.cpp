@@ -50,6 +50,10 @@ TEST(HeroLevelUp, PaysRaisesAndRefusesAsThePlayerSeesIt) {
     int gifts = w.plays(game::cue::kGift), clicks = w.plays(game::cue::kClick);
     w.tap(c.button);
     bool done = c.coinsLeft != c.coins || c.diamondsLeft != c.diamonds;
+    // A refusal is a tip to read; a level-up says the same words in a toast that needs no tap.
+    EXPECT_EQ(done ? w.toast() : w.tip(), c.tip);
+    EXPECT_EQ(done ? w.tip() : w.toast(), "");
+    w.settle();
     EXPECT_EQ(w.plays(game::cue::kGift), gifts + (done ? 1 : 0));
     EXPECT_EQ(w.plays(game::cue::kClick), clicks + (done ? 0 : 1));
     EXPECT_EQ(w.prefs().getInt("Coin"), c.coinsLeft);
@@ -57,7 +61,6 @@ TEST(HeroLevelUp, PaysRaisesAndRefusesAsThePlayerSeesIt) {
     EXPECT_EQ(w.record(2), c.recordAfter);
     EXPECT_EQ(w.text(path::kCoinText), std::to_string(c.coinsLeft));
     EXPECT_EQ(w.text(path::kDiaText), std::to_string(c.diamondsLeft));
-    EXPECT_EQ(w.tip(), c.tip);
     EXPECT_EQ(w.events().back(), c.event);
     EXPECT_EQ(w.events().size(), 2u);
     EXPECT_EQ(w.text(path::kLevel), c.level);
@@ -79,7 +82,8 @@ TEST(HeroLevelUp, RepeatedLevelUpsEachTakeTheShownPrice) {
     int shown = std::stoi(w.text(path::kHeroCoinCost));
     w.tap(path::kHeroCoinBtn);
     EXPECT_EQ(w.prefs().getInt("Coin"), coins - shown) << "level " << level;
-    w.closeTip();
+    EXPECT_EQ(w.toast(), "Level Up!");
+    w.settle();
   }
   EXPECT_EQ(w.record(1), "4_1_1_1_1_1");
   EXPECT_EQ(w.prefs().getInt("Coin"), 5);
@@ -183,6 +187,10 @@ TEST(EquipRankUp, TakesThePriceOnItsLabelAndRefreshesBothPanels) {
     const std::string& costLabel = c.button == path::kEquipCoinBtn ? path::kEquipCoinCost : path::kEquipDiaCost;
     int price = std::stoi(w.text(costLabel));
     w.tap(c.button);
+    bool done = c.coinsLeft + c.diamondsLeft != c.coins + c.diamonds;
+    EXPECT_EQ(done ? w.toast() : w.tip(), c.tip);
+    EXPECT_EQ(done ? w.tip() : w.toast(), "");
+    w.settle();
     EXPECT_EQ(w.prefs().getInt("Coin"), c.coinsLeft);
     EXPECT_EQ(w.prefs().getInt("Diamond"), c.diamondsLeft);
     if (c.coinsLeft + c.diamondsLeft != c.coins + c.diamonds) {
@@ -196,7 +204,6 @@ TEST(EquipRankUp, TakesThePriceOnItsLabelAndRefreshesBothPanels) {
     EXPECT_EQ(w.text(path::eqpRank(c.slot)), std::string("+") + c.recordAfter[2 * c.slot]);
     EXPECT_EQ(w.text(path::kCoinText), std::to_string(c.coinsLeft));
     EXPECT_EQ(w.text(path::kDiaText), std::to_string(c.diamondsLeft));
-    EXPECT_EQ(w.tip(), c.tip);
     EXPECT_EQ(w.events().back(), c.event);
     EXPECT_TRUE(w.shown(path::kEquip));
     EXPECT_TRUE(w.shown(path::kDetail));
@@ -211,9 +218,11 @@ TEST(EquipRankUp, AfterAStepTheNewLabelIsTheNextPrice) {
   w.tap(path::eqp(2));
   EXPECT_EQ(w.text(path::kEquipCoinCost), "80");
   w.tap(path::kEquipCoinBtn);
+  w.settle();
   EXPECT_EQ(w.text(path::kEquipCoinCost), "120");
   EXPECT_EQ(w.text(path::kEquipDiaCost), "30");
   w.tap(path::kEquipCoinBtn);
+  w.settle();
   EXPECT_EQ(w.prefs().getInt("Coin"), 0);
   EXPECT_EQ(w.record(1), "1_1_3_1_1_1");
   EXPECT_EQ(w.text(path::kProperty), "Attack: <color=Red>+160</color>");

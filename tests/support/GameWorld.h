@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/testing/Harness.h"
 #include "game/GameSetup.h"
+#include "game/core/Feedback.h"
 
 namespace testing_support {
 
@@ -48,6 +49,10 @@ struct GameWorld {
   }
   std::string text(const std::string& path) { return h.property(path, "text").value_or("(no text)"); }
   bool shown(const std::string& path) { return h.property(path, "active").value_or("false") == "true"; }
+  // The hub overlay's toast (a change that went through), or "" when none is shown.
+  std::string toast() { return shown("UiCanvas/Toast") ? text("UiCanvas/Toast/ToastText") : ""; }
+  // Lets the values that a change counts up (or down) reach their new texts.
+  void settle() { h.waitGame(game::Feedback::kRollSeconds + 0.05); }
   // The analytics events sent so far, as "name=value".
   std::vector<std::string> events() {
     std::vector<std::string> out;

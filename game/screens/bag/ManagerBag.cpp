@@ -6,6 +6,7 @@
 #include "game/core/Analytics.h"
 #include "game/core/BtnHan.h"
 #include "game/core/EEEvent.h"
+#include "game/core/Feedback.h"
 #include "game/core/Keys.h"
 #include "game/core/Show.h"
 #include "game/core/StaticMes.h"
@@ -142,6 +143,7 @@ void ManagerBag::Use(engine::Object*) {
   if (isHeroPiece(BoxIndex)) record = HeroRecord::load(prefs, BoxIndex, engine().log());
   BagUsePlan plan = planBagUse(BoxIndex, held, record ? &*record : nullptr);
 
+  ValueWatch before = watchValues({OwnText, MaUi ? MaUi->CoinText : nullptr, MaUi ? MaUi->DiaText : nullptr});
   // The item taken, the hero changed and the box's pay are one action in the store.
   engine::PrefStore::Transaction action(prefs);
   if (plan.consume > 0) Consume(held, plan.consume);
@@ -156,7 +158,9 @@ void ManagerBag::Use(engine::Object*) {
     tipText = plan.box->tipBefore + std::to_string(credited) + plan.box->tipAfter;
   }
   action.commit();
-  tip(tipText);
+  // A level-up needs no OK over the count it changed: it is a toast, the count counts down.
+  if (plan.use == BagUseCase::UpgradeHero && MaUi) MaUi->ShowToast(tipText, before);
+  else tip(tipText);
   if (plan.box && MaUi) MaUi->UpdateMoney();
   StaticMes::TalvoCallSendEvent(numbered(ev::kUseBagItem, BoxIndex), plan.eventValue);
 }

@@ -18,7 +18,8 @@
 // item shown, as BagUse.h decides. A use reads the held count from the store, writes every
 // change at once (the counter first, then the record or the currency), refreshes the
 // detail panel and the slots, shows the tip, refreshes the hub's currencies after a box and
-// sends "Use_Bag_Item" + item. With no item chosen yet (BoxIndex -1) "UseBtn" only plays
+// sends "Use_Bag_Item" + item. A hero raised by its pieces is told by the hub's toast instead
+// of a tip (ManagerUi::ShowToast), with the "Own:" count counting down. With no item chosen yet (BoxIndex -1) "UseBtn" only plays
 // "Click". Other names are ignored.
 //
 // Damaged stored values (a counter below 0, text in a counter, a count for an item past 14,

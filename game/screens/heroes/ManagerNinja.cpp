@@ -9,6 +9,7 @@
 #include "game/core/Analytics.h"
 #include "game/core/BtnHan.h"
 #include "game/core/EEEvent.h"
+#include "game/core/Feedback.h"
 #include "game/core/Keys.h"
 #include "game/core/Show.h"
 #include "game/core/StaticMes.h"
@@ -168,6 +169,7 @@ void ManagerNinja::Upgrade(const UpgradeOffer& offer) {
       break;
   }
   StaticMes::SoundShow(cue::kGift);
+  ValueWatch before = watchValues(upgradeValues());
   prefs.transaction([&] {
     prefs.setInt(offer.currencyKey, plan.balanceAfter);
     WriteInHeroMes(field);
@@ -176,8 +178,18 @@ void ManagerNinja::Upgrade(const UpgradeOffer& offer) {
   LoadCurrentRecord();
   if (offer.target == UpgradeTarget::Equipment)
     equipDetais.InitEquipPanel(EquipIndex, *Mes, pictureOf(EquipPics, EquipIndex));
-  tip(offer.successTip);
+  if (managerUi) managerUi->ShowToast(offer.successTip, before);
   StaticMes::TalvoCallSendEvent(offer.successEvent, ev::kOne);
+}
+
+std::vector<engine::Text*> ManagerNinja::upgradeValues() const {
+  const HeroDetail& d = heroDetails;
+  const EquipDetail& e = equipDetais;
+  std::vector<engine::Text*> v = {d.Level,  d.Attack,    d.HP,      d.Force,      d.CoinCost, d.DiaCost,
+                                  e.Rank,   e.Property,  e.Rank2,   e.Property2,  e.CoinCost, e.DiaCost};
+  v.insert(v.end(), d.EquipsRank.begin(), d.EquipsRank.end());
+  if (managerUi) v.insert(v.end(), {managerUi->CoinText, managerUi->DiaText});
+  return v;
 }
 
 void ManagerNinja::ShowFighters() {

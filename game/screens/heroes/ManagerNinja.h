@@ -17,6 +17,9 @@
 // last on this visit; before one has been opened they only play "Click" (nothing written,
 // no event). Upgrades follow UpgradeOffer (price, refusal, 32-bit top), fighter changes
 // FighterTeam. Every change goes to the store at once, the currency before the record.
+// A refusal shows its tip; a level-up or rank-up that went through shows its words as the
+// hub's toast (ManagerUi::ShowToast), with the detail panel's, the equipment panel's and the
+// currency labels that changed counting to their new values.
 //
 // Damaged stored values (a record that is not sound, a bad fighter slot) are logged once per
 // visit, shown as HeroRecord / FighterTeam read them, and never overwritten by an upgrade.
@@ -84,6 +87,8 @@ class ManagerNinja : public engine::Component {
   void PlaceFighter(engine::Object* button);
   void CloseTeam(engine::Object*);
   void Upgrade(const UpgradeOffer& offer);
+  // The labels an upgrade can change, the hub's currency labels among them.
+  std::vector<engine::Text*> upgradeValues() const;
 
   // The slot number of a pressed button within 1..count, or nullopt (logged: a layout fault).
   std::optional<int> slotOf(engine::Object* button, int count);

@@ -55,6 +55,7 @@ void ManagerUi::describe(engine::Fields<ManagerUi>& f) {
   f.strings("ProductIds", &ManagerUi::ProductIds);
   f.ref("LockPanelRoot", &ManagerUi::LockPanelRoot);
   f.ref("NavMarker", &ManagerUi::NavMarker);
+  f.ref("Toast", &ManagerUi::Toast);
   f.record("MusicSwitch", &ManagerUi::MusicSwitch, SoundSwitch::describe);
   f.record("EffectSwitch", &ManagerUi::EffectSwitch, SoundSwitch::describe);
 }
@@ -71,8 +72,15 @@ void ManagerUi::onDisable() { unsubscribeButtons<&ManagerUi::UiSceneBtn>(this, e
 // ---- for the screen underneath --------------------------------------------------------------
 
 void ManagerUi::ShowTip(const std::string& TipStr) {
+  if (Toast) Toast->hideToast();
   if (TipText) TipText->setText(TipStr);
   show(TipPanel, true);
+}
+
+void ManagerUi::ShowToast(const std::string& TipStr, const ValueWatch& before) {
+  if (!Toast) return ShowTip(TipStr);
+  CloseTip();
+  Toast->report(TipStr, before);
 }
 
 void ManagerUi::UpdateMoney() {

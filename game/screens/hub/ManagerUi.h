@@ -2,7 +2,8 @@
 // The hub overlay controller ("UiScene"): the name and currency bar, the five navigation
 // buttons, the two shops, the sound switches, the tip box and the lock panel. Loaded on top
 // of every main screen but the battle; the screen underneath looks it up before its first
-// frame (engine.findComponent<ManagerUi>()) and uses ShowTip, UpdateMoney and LockUi.
+// frame (engine.findComponent<ManagerUi>()) and uses ShowTip, ShowToast, UpdateMoney and
+// LockUi.
 // Its display object is named "UiManager": the host addresses ShopResult to it.
 //
 // When created: the currency labels, then UiPos (the player name; every navigation button
@@ -33,6 +34,7 @@
 #include "engine/layout/Fields.h"
 #include "engine/scene/Component.h"
 #include "game/core/ButtonRouter.h"
+#include "game/core/Feedback.h"
 #include "game/screens/hub/SoundSwitch.h"
 
 namespace engine {
@@ -60,6 +62,7 @@ class ManagerUi : public engine::Component {
   std::vector<std::string> ProductIds;
   engine::Object* LockPanelRoot = nullptr;
   engine::Object* NavMarker = nullptr;  // shown on the button of the screen underneath
+  Feedback* Toast = nullptr;             // the toast and the counting values (Feedback.h)
   SoundSwitch MusicSwitch;               // "MusicSwitchBtn"
   SoundSwitch EffectSwitch;              // "EffectSwitchBtn"
   // Shop state.
@@ -67,8 +70,13 @@ class ManagerUi : public engine::Component {
   std::int32_t isCoinOrDia = 0;
   std::int32_t ReChargeNum = 0;
 
-  // For the screen underneath.
+  // For the screen underneath. A tip stays until "TipBackBtn"; it takes the place of a
+  // toast. ShowToast answers a change that went through (a level-up): it closes the tip,
+  // then Toast->report(TipStr, before) (a toast that goes by itself and the watched labels,
+  // the currency labels among them, counting to their new texts); without a Toast in the
+  // layout the tip shows TipStr.
   void ShowTip(const std::string& TipStr);
+  void ShowToast(const std::string& TipStr, const ValueWatch& before);
   void UpdateMoney();
   void LockUi(bool isActive);
 
