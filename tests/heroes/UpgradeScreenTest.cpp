@@ -86,6 +86,7 @@ TEST(HeroLevelUp, RepeatedLevelUpsEachTakeTheShownPrice) {
     w.settle();
   }
   EXPECT_EQ(w.record(1), "4_1_1_1_1_1");
+  EXPECT_EQ(w.text(path::box(1) + "/Icon/Level"), "Lv 4") << "the roster card behind the panel follows";
   EXPECT_EQ(w.prefs().getInt("Coin"), 5);
   w.tap(path::kHeroCoinBtn);
   EXPECT_EQ(w.tip(), "You don't have enough Coin!");

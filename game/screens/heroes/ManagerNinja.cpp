@@ -176,6 +176,10 @@ void ManagerNinja::Upgrade(const UpgradeOffer& offer) {
   });
   if (managerUi) managerUi->UpdateMoney();
   LoadCurrentRecord();
+  // The roster card behind the panel shows the new level too.
+  auto box = std::find(TrueOrder.begin(), TrueOrder.end(), HeroIndex);
+  if (offer.target == UpgradeTarget::Level && box != TrueOrder.end())
+    BoxsSetting.ShowOwned(int(box - TrueOrder.begin()), HeroIndex, std::to_string(Mes->level()));
   if (offer.target == UpgradeTarget::Equipment)
     equipDetais.InitEquipPanel(EquipIndex, *Mes, pictureOf(EquipPics, EquipIndex));
   if (managerUi) managerUi->ShowToast(offer.successTip, before);
