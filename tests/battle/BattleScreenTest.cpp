@@ -144,6 +144,7 @@ TEST(BattleScreen, ABeatenFighterFadesUnderItsDamageNumberThenGoes) {
   auto* fade = w.find<engine::Animator>(enemy);
   ASSERT_NE(fade, nullptr);
   EXPECT_TRUE(w.shown(enemy)) << "the beaten card stays for its defeat effect";
+  EXPECT_TRUE(w.engine.log().has("Enemy1 beaten"));
   EXPECT_EQ(fade->playing(), "Defeated");
   ASSERT_FALSE(w.damageNumbers().empty());
   engine::Vec2 card = w.h.find(enemy + "/Body")->rect().worldPosition();

@@ -554,6 +554,20 @@ def map_after_first_win(p):
     p.shot("adventure-marks")
 
 
+def defeat_shot(p):
+    """The first enemy beaten, fading under its damage number (0.6 s at normal speed): the
+    first frame grabbed after the game logs the killing blow."""
+    logged = []
+
+    def seen(frame):
+        if logged:
+            return True
+        if p.game.log_count("Enemy1 beaten"):
+            logged.append(True)
+        return False
+    p.catch("battle-defeat", "the first beaten enemy fading", seen, within=15)
+
+
 def level_up_toast(p, name, scene="HeroScene"):
     """A change that went through is told by a toast that needs no tap: it shows, and goes
     by itself."""
@@ -619,6 +633,7 @@ def first_run(p, game):
     # "Fight!" shows for a second as the battle starts, on a see-through dark plate.
     fight = look(p.t("BattleScene", "Canvas/FightCue"), (27, 35, 64))
     p.catch("battle-start", 'the "Fight!" cue', lambda f: p.screen.shows(f, fight, tolerance=32), within=1.5)
+    defeat_shot(p)
     p.click_and_event(time_btn, "Change_Battle_Speed")
     p.shot("battle")
     p.wait_event("Event:Pass_Level", "Level1", timeout=240, refused=("Event:Lose_Level",))

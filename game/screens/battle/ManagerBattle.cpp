@@ -120,7 +120,9 @@ void ManagerBattle::showTick(const BattleSim::Tick& t) {
   if (t.attacker >= 0) list(t.side)[t.attacker].placeBody(t.body);
   if (t.strike) {
     Target = &list(-t.side)[t.strike->target];
-    if (Target->MeInjured(sim_.side(-t.side)[t.strike->target])) startRoutine(Vanish(Target));
+    const Combatant& struck = sim_.side(-t.side)[t.strike->target];
+    if (Target->MeInjured(struck)) startRoutine(Vanish(Target));
+    if (struck.isDeath && Target->Me) engine().log().info(Target->Me->name() + " beaten");
     startRoutine(DamTextShow(t.strike->damage));
   }
   if (t.over != BattleSim::kRunning) {

@@ -10,7 +10,8 @@
 //
 // Each fixed tick: one battle step; the attacker's body is placed where the rule moved it;
 // a strike shows its effects on the struck combatant (RolePp::MeInjured) and starts
-// DamTextShow; a combatant it beats plays its defeat effect and is hidden when that is over
+// DamTextShow; a combatant it beats is logged ("Enemy1 beaten": its figure's name) and
+// plays its defeat effect, and is hidden when that is over
 // (RolePp::defeatSeconds of game time; at once without one). The battle rule does not wait
 // for it: the step that ends the battle logs "win" or "loss" and calls End() once.
 //
