@@ -6,6 +6,7 @@
 #include "game/core/Registration.h"
 #include "game/core/StaticMes.h"
 #include "game/screens/hub/PurchaseService.h"
+#include "game/screens/hub/ShopPrices.h"
 
 namespace game {
 
@@ -42,6 +43,7 @@ void registerGame(engine::Engine& engine) {
   engine::registerSceneFiles(engine, dir, sceneNames());
   engine.bridge().setCallbacks(host::kCallbacks);
   PurchaseService::of(engine).install(engine);
+  ShopPrices::of(engine).install(engine);
 }
 
 }  // namespace game

@@ -22,8 +22,9 @@ void registerComponents(engine::ComponentRegistry& registry);
 // source tree, else "scenes" under the assets root of an installed game or of a pack.
 std::filesystem::path locateSceneFiles(const std::filesystem::path& assetsDir);
 
-// Components, scene list and the host's callbacks into `engine`, and the purchase service
-// (PurchaseService.h) listening for the host's purchase answers; does not load a scene.
+// Components, scene list and the host's callbacks into `engine`, the purchase service
+// (PurchaseService.h) listening for the host's purchase answers and the shop's price list
+// (ShopPrices.h) for the host's prices; does not load a scene.
 void registerGame(engine::Engine& engine);
 
 }  // namespace game

@@ -57,6 +57,7 @@ DesktopHost::DesktopHost(engine::HostBridge& bridge, const std::filesystem::path
     log_.info("desktop host: " + std::to_string(owed.size()) + " paid purchase(s) not yet acknowledged by the game: " +
               protocol::joinOwed(owed));
   answer(protocol::kUiManager, protocol::kOwedPurchases, protocol::joinOwed(owed));
+  answer(protocol::kUiManager, protocol::kProductPrices, priceList());
 }
 
 DesktopHost::~DesktopHost() {
@@ -132,9 +133,11 @@ void DesktopHost::sendPurchase(const std::vector<std::string>& args) {
     answer(protocol::kUiManager, protocol::kShopResult, text::kPurchaseDeclined);
     return;
   }
-  if (!protocol::isKnownProduct(productId)) {
+  const Product* product = findProduct(productId);
+  if (!product) {
+    auto products = catalogue();
     log_.warn("desktop host: SendPurchase of the unknown product \"" + productId + "\"; this host sells " +
-              protocol::kProductPrefix + "1 to " + protocol::kProductPrefix + std::to_string(protocol::kProductTiers));
+              products.front().id + " to " + products.back().id);
     answer(protocol::kUiManager, protocol::kShopResult, text::kUnknownProduct);
     return;
   }

@@ -8,11 +8,13 @@
 // - SendReg, SendLogin, SendThirdLogin and SendDelUser are queued to the host's worker
 //   thread, which runs them in order (AccountService, accounts in "accounts.sqlite") and
 //   posts each answer to "StartManager"; SendDelUser is not answered.
-// - SendPurchase records the purchase ("purchases.sqlite") and posts ShopResult to
-//   "UiManager"; with `declinePurchases` every purchase is declined. A recorded sale is
+// - SendPurchase of a product of the catalogue (ProductCatalogue.h) records the purchase
+//   ("purchases.sqlite") and posts ShopResult to "UiManager"; with `declinePurchases`
+//   every purchase is declined. A recorded sale is
 //   owed until SendPurchaseAck of its product acknowledges it (the oldest owed sale of
 //   that product). When the host is made it posts OwedPurchases to "UiManager" with the
-//   owed sales' product ids, oldest first ("" when none), before any other answer.
+//   owed sales' product ids, oldest first ("" when none), before any other answer, and
+//   then ProductPrices with the catalogue's prices.
 // Answers are posted with `answerDelay` real seconds of delay, from whichever thread made
 // them; the engine delivers them on the game thread.
 //
@@ -42,6 +44,7 @@
 #include "host/DesktopHostOptions.h"
 #include "host/HostWorker.h"
 #include "host/LogRelay.h"
+#include "host/ProductCatalogue.h"
 #include "host/PurchaseLedger.h"
 
 namespace host {

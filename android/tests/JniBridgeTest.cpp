@@ -218,7 +218,8 @@ TEST_F(JniBridgeTest, JavaProtocolNamesAreTheTables) {
       {"START_MANAGER", proto::kStartManager},   {"UI_MANAGER", proto::kUiManager},
       {"REG_RESULT", proto::kRegResult},         {"LOGIN_RESULT", proto::kLoginResult},
       {"THIRD_LOGIN_RESULT", proto::kThirdLoginResult}, {"SHOP_RESULT", proto::kShopResult},
-      {"OWED_PURCHASES", proto::kOwedPurchases}, {"SUCCESS", proto::kSuccess},
+      {"OWED_PURCHASES", proto::kOwedPurchases}, {"PRODUCT_PRICES", proto::kProductPrices},
+      {"SUCCESS", proto::kSuccess},
       {"OWED_SEPARATOR", std::string(1, proto::kOwedSeparator)},
   };
   jclass cls = env_->FindClass("org/twelveheroes/host/HostProtocol");

@@ -1,5 +1,7 @@
 #include "engine/bridge/HostProtocol.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine::hostproto {
 
 const HostMethod* findHostMethod(std::string_view name) {
@@ -37,6 +39,27 @@ std::string joinOwed(const std::vector<std::string>& productIds) {
   for (const auto& id : productIds) {
     if (!out.empty()) out += kOwedSeparator;
     out += id;
+  }
+  return out;
+}
+
+std::string formatPriceList(const std::vector<ProductPrice>& prices) {
+  nlohmann::ordered_json list = nlohmann::ordered_json::object();
+  for (const auto& p : prices) list[p.productId] = p.price;
+  return list.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::optional<std::vector<ProductPrice>> parsePriceList(std::string_view list, std::string* why) {
+  auto fail = [&](std::string reason) -> std::optional<std::vector<ProductPrice>> {
+    if (why) *why = std::move(reason);
+    return std::nullopt;
+  };
+  nlohmann::ordered_json json = nlohmann::ordered_json::parse(list, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) return fail("not a JSON object");
+  std::vector<ProductPrice> out;
+  for (const auto& [id, price] : json.items()) {
+    if (!price.is_string()) return fail("the price of \"" + id + "\" is not a string");
+    out.push_back({id, price.get<std::string>()});
   }
   return out;
 }

@@ -7,15 +7,22 @@
 // `args`. Callbacks go from the host to the game: a method of the display object
 // `receiver`, with one string argument. Exactly kSuccess means success.
 //
-// Two entries are additions to the original protocol, so that a paid purchase is delivered
-// exactly once, as the phone stores ask of an app:
+// Three entries are additions to the original protocol. Two so that a paid purchase is
+// delivered exactly once, as the phone stores ask of an app:
 // - `SendPurchaseAck(pdId)`: the game has credited one sale of the product; the host stops
 //   owing the oldest unacknowledged sale of it.
 // - `OwedPurchases(list)`: sent by the host once when it starts, before it answers any call:
 //   the product ids of the sales paid but not yet acknowledged, oldest first, joined by
 //   kOwedSeparator ("" when none).
+// And one so that the shop can show what each product costs, as the phone stores give an app
+// its products' prices:
+// - `ProductPrices(list)`: sent by the host once when it starts, after OwedPurchases: each
+//   product's price as the player is charged it, written for the player ("$0.99"), as a JSON
+//   object of product id to price text (formatPriceList). A host that does not send it
+//   leaves the shop without prices; nothing else depends on it.
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,6 +45,7 @@ inline constexpr const char* kLoginResult = "LoginResult";
 inline constexpr const char* kThirdLoginResult = "ThirdLoginResult";
 inline constexpr const char* kShopResult = "ShopResult";
 inline constexpr const char* kOwedPurchases = "OwedPurchases";
+inline constexpr const char* kProductPrices = "ProductPrices";
 inline constexpr const char* kStartManager = "StartManager";  // carries the start screen's controller
 inline constexpr const char* kUiManager = "UiManager";        // carries the hub overlay's controller
 
@@ -79,6 +87,7 @@ inline constexpr HostCallback kHostCallbacks[] = {
     {kThirdLoginResult, kStartManager, "ret"},
     {kShopResult, kUiManager, "isOne"},
     {kOwedPurchases, kUiManager, "pdIds"},
+    {kProductPrices, kUiManager, "prices"},
 };
 
 // The entry named `name`, or nullptr.
@@ -91,5 +100,18 @@ std::string argumentList(const HostMethod& method);
 // The product ids of an OwedPurchases argument, in order; empty pieces are skipped.
 std::vector<std::string> splitOwed(std::string_view list);
 std::string joinOwed(const std::vector<std::string>& productIds);
+
+// A ProductPrices argument: product ids and their price texts, in the order given.
+struct ProductPrice {
+  std::string productId;
+  std::string price;
+  bool operator==(const ProductPrice&) const = default;
+};
+// {"twelveheroes.recharge.1":"$0.99",...}: a JSON object, one member per product.
+std::string formatPriceList(const std::vector<ProductPrice>& prices);
+// The entries of a ProductPrices argument, or nothing (with `why` saying what is wrong)
+// when it is not a JSON object whose every member is a string. Checks nothing else: what a
+// price may look like is for the one who shows it.
+std::optional<std::vector<ProductPrice>> parsePriceList(std::string_view list, std::string* why = nullptr);
 
 }  // namespace engine::hostproto

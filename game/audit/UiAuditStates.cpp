@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "engine/bridge/HostProtocol.h"
 #include "engine/bridge/ScriptedHost.h"
 #include "engine/core/Engine.h"
 #include "game/GameSetup.h"
+#include "game/screens/hub/ShopPrices.h"
 
 namespace game {
 
@@ -57,6 +59,19 @@ std::string profile(const char* kind) {
   return s;
 }
 
+// The host's price list as a script line: mid prices as a store gives them, or at stress the
+// longest price a tier shows (ShopPrices::kMaxPriceLength) in wide letters.
+std::string prices(const char* kind) {
+  const char* mid[] = {"$0.99", "$2.99", "$4.99", "$9.99", "$14.99", "$19.99", "$29.99", "$49.99", "$99.99"};
+  std::vector<engine::hostproto::ProductPrice> list;
+  for (int tier = 1; tier <= 9; ++tier)
+    list.push_back({"twelveheroes.recharge." + std::to_string(tier),
+                    std::string(kind) == "stress" ? std::string(ShopPrices::kMaxPriceLength, 'W') : mid[tier - 1]});
+  std::string arg;
+  for (char c : engine::hostproto::formatPriceList(list)) arg += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+  return "host UiManager ProductPrices \"" + arg + "\"\n";
+}
+
 const std::vector<std::string> kHubValues = {"UiCanvas/TopBar/CoinText", "UiCanvas/TopBar/DiaText"};
 const std::string kHubTip = "UiCanvas/TipPanel";
 // A change that went through is told by the toast; its values count for a moment first, so
@@ -101,8 +116,8 @@ std::vector<engine::AuditState> buildStates() {
   // ---- the level map under the hub, the shop ---------------------------------------------------
   for (const char* kind : {"mid", "stress"}) {
     add("adventure", kind, profile(kind) + "load AdvScene\n");
-    add("coin-shop", kind, profile(kind) + "load AdvScene\ntap UiCanvas/TopBar/CoinChargeBtn\n");
-    add("diamond-shop", kind, profile(kind) + "load AdvScene\ntap UiCanvas/TopBar/DiaChargeBtn\n");
+    add("coin-shop", kind, profile(kind) + "load AdvScene\n" + prices(kind) + "tap UiCanvas/TopBar/CoinChargeBtn\n");
+    add("diamond-shop", kind, profile(kind) + "load AdvScene\n" + prices(kind) + "tap UiCanvas/TopBar/DiaChargeBtn\n");
   }
   // The chosen level's preview: a won level chosen (mid: the open one, stress: all won), and a
   // first win with the longest texts: three long hero names, a 10-digit team strength and
@@ -111,6 +126,7 @@ std::vector<engine::AuditState> buildStates() {
   add("adventure", "preview-stress",
       profile("stress") + "set-pref Fighter1 10\nset-pref Fighter2 7\nset-pref Fighter3 2\nset-pref Level9 1\n"
                           "set-pref Level10 0\nload AdvScene\n");
+  // With no price list from the host the tiers say "Buy".
   add("coin-shop", "refused",
       profile("stress") + "load AdvScene\ntap UiCanvas/TopBar/CoinChargeBtn\ntap UiCanvas/CoinRechargePanel/CoinTier9\n"
                           "host UiManager ShopResult \"The store declined the payment\"\n",

@@ -92,10 +92,11 @@ TEST_F(HostTest, TheFactoryMakesAWorkingBackendForTheBridge) {
   bridge.call("SendPurchase", {"twelveheroes.recharge.5"});
   bridge.call("SendEvent", {"Charge_Btn_Click", "1"});
   auto got = answers();
-  ASSERT_EQ(got.size(), 2u);
+  ASSERT_EQ(got.size(), 3u);
   EXPECT_EQ(got[0].method, "OwedPurchases") << "a host starts with what it owes";
-  EXPECT_EQ(got[1].method, "ShopResult");
-  EXPECT_EQ(got[1].arg, "1");
+  EXPECT_EQ(got[1].method, "ProductPrices") << "and then with its prices";
+  EXPECT_EQ(got[2].method, "ShopResult");
+  EXPECT_EQ(got[2].arg, "1");
   EXPECT_TRUE(std::filesystem::exists(file("analytics.jsonl")));
   bridge.setBackend(nullptr);
 }

@@ -49,7 +49,9 @@ void HostTest::start(host::DesktopHostOptions options, std::filesystem::path dat
   if (host) host->finishPending();
   auto first = bridge.takeDue(bridgeNow + 1000);
   bridge.setNow(bridgeNow);  // later answers are timed from the test's clock, as before
-  owedAtStart = first.size() == 1 && first[0].method == "OwedPurchases" ? std::optional(first[0].arg) : std::nullopt;
+  bool startedRight = first.size() == 2 && first[0].method == "OwedPurchases" && first[1].method == "ProductPrices";
+  owedAtStart = startedRight ? std::optional(first[0].arg) : std::nullopt;
+  pricesAtStart = startedRight ? std::optional(first[1].arg) : std::nullopt;
 }
 
 std::vector<engine::HostMessage> HostTest::answers() {

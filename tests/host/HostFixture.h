@@ -76,7 +76,8 @@ class HostTest : public ::testing::Test {
     return o;
   }
   // (Re)starts the host on the test's folder; the previous one is gone first. The host's
-  // first message, its owed purchases, is taken into `owedAtStart`.
+  // first messages, its owed purchases and then its prices, are taken into `owedAtStart` and
+  // `pricesAtStart`.
   void start() { start(defaults()); }
   void start(host::DesktopHostOptions options, std::filesystem::path dataDir = {});
   void stop() { host.reset(); }
@@ -105,7 +106,9 @@ class HostTest : public ::testing::Test {
   engine::HostBridge bridge;
   std::unique_ptr<host::DesktopHost> host;  // after the bridge and log: destroyed before them
   double bridgeNow = 0;
-  std::optional<std::string> owedAtStart;  // nullopt: the start sent no single OwedPurchases
+  // nullopt: the start did not send exactly one OwedPurchases and then one ProductPrices.
+  std::optional<std::string> owedAtStart;
+  std::optional<std::string> pricesAtStart;
 };
 
 }  // namespace hosttest

@@ -1,7 +1,14 @@
 // Purchases: what the shop is answered and what is recorded.
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "HostFixture.h"
+#include "engine/bridge/HostProtocol.h"
+#include "engine/ui/Utf8.h"
+#include "game/screens/hub/ShopPrices.h"
+#include "host/ProductCatalogue.h"
+#include "support/FileBytes.h"
 
 namespace {
 
@@ -123,6 +130,32 @@ TEST_F(HostTest, AnAcknowledgementTakesOneProductId) {
     } catch (const engine::HostCallError& e) {
       EXPECT_NE(std::string(e.what()).find("SendPurchaseAck takes 1 argument (pdId)"), std::string::npos) << e.what();
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using hosttest::HostTest;
+using hosttest::query;
+
+// The host's start: what it owes, then its prices; the catalogue sells exactly the products
+// the hub's layout names, at prices a tier has room for.
+TEST_F(HostTest, AStartSendsThePricesOfTheProductsTheShopSells) {
+  start();
+  ASSERT_TRUE(pricesAtStart) << "no single ProductPrices after OwedPurchases at the start";
+  auto prices = engine::hostproto::parsePriceList(*pricesAtStart);
+  ASSERT_TRUE(prices) << *pricesAtStart;
+  auto scene = nlohmann::json::parse(readBytes(std::filesystem::path(TH_SOURCE_DIR) / "game/scenes/UiScene.json"));
+  std::vector<std::string> layoutIds = scene["objects"][0]["components"][0]["ProductIds"];
+  ASSERT_EQ(prices->size(), layoutIds.size());
+  ASSERT_EQ(host::catalogue().size(), layoutIds.size());
+  for (std::size_t i = 0; i < layoutIds.size(); ++i) {
+    EXPECT_EQ((*prices)[i].productId, layoutIds[i]);
+    EXPECT_EQ((*prices)[i].price, host::catalogue()[i].price);
+    EXPECT_FALSE((*prices)[i].price.empty());
+    EXPECT_LE(engine::utf16Length((*prices)[i].price), game::ShopPrices::kMaxPriceLength) << (*prices)[i].price;
   }
 }
 

@@ -23,6 +23,9 @@ inline constexpr const char* kPurchaseSucceed = "Purchase Succeed";
 inline constexpr const char* kPurchaseFailed = "Purchase Failed";
 // A tier whose product is still being bought in the other shop.
 inline constexpr const char* kPurchaseWait = "Please wait for your last purchase to finish.";
+// A recharge tier's price label (on its "Price" pill): the host's price, or this without one.
+inline constexpr const char* kTierPriceLabel = "Price/Label";
+inline constexpr const char* kTierNoPrice = "Buy";
 inline constexpr const char* kOutsideCall = "This is outside Call Talvo";  // log line of every ShopResult
 inline constexpr const char* kMusicOn = "Music On";
 inline constexpr const char* kMusicOff = "Music Off";

@@ -15,6 +15,7 @@
 #include "game/screens/hub/PurchaseService.h"
 #include "game/screens/hub/RechargeRules.h"
 #include "game/screens/hub/ScreenNames.h"
+#include "game/screens/hub/ShopPrices.h"
 
 namespace game {
 
@@ -64,6 +65,7 @@ void ManagerUi::onCreate() {
   PlayerMesUpdate();
   UiPos();
   showSwitches();
+  showPrices();
 }
 
 void ManagerUi::onEnable() { subscribeButtons<&ManagerUi::UiSceneBtn>(this, eventName::kBtnHandlerInUI); }
@@ -190,6 +192,21 @@ void ManagerUi::ShopResult(const std::string& isOne) { PurchaseService::of(engin
 void ManagerUi::showPurchaseOutcome(bool credited) {
   ShowTip(credited ? hubtext::kPurchaseSucceed : hubtext::kPurchaseFailed);
   if (credited) UpdateMoney();
+}
+
+void ManagerUi::showPrices() {
+  const ShopPrices& prices = ShopPrices::of(engine());
+  for (engine::Object* shop : {CoinRechargePanel, DiaRechargePanel}) {
+    if (!shop) continue;
+    for (const auto& tierObj : shop->children()) {
+      int tier = rechargeTier(tierObj->name());
+      engine::Object* labelObj = tierObj->find(hubtext::kTierPriceLabel);
+      auto* label = labelObj ? labelObj->get<engine::Text>() : nullptr;
+      if (tier == 0 || tier > int(ProductIds.size()) || !label) continue;
+      std::string price = prices.price(ProductIds[tier - 1]);
+      label->setText(price.empty() ? hubtext::kTierNoPrice : price);
+    }
+  }
 }
 
 // ---- sound switches -------------------------------------------------------------------------

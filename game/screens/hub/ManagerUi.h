@@ -27,6 +27,9 @@
 // instead and nothing is bought. The service settles the host's answers,
 // also while no overlay is loaded; the loaded overlay shows the outcome
 // (showPurchaseOutcome: "Purchase Succeed" and the new balance, or "Purchase Failed").
+// Each tier's label "Price/Label" shows the price the host gave for its product (ShopPrices.h),
+// or "Buy" while there is none: when the overlay is created and whenever a price list comes
+// (showPrices).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -89,6 +92,8 @@ class ManagerUi : public engine::Component {
   void ShopResult(const std::string& isOne);
   // Called by the purchase service after it settled an answer.
   void showPurchaseOutcome(bool credited);
+  // Called when the host's price list changed: every tier shows its product's price.
+  void showPrices();
 
  protected:
   void onCreate() override;

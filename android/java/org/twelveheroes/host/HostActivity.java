@@ -56,6 +56,9 @@ public class HostActivity extends SDLActivity {
         // oldest first, with HostProtocol.owedPurchases. With no service connected nothing
         // can be owed: the list is empty.
         HostProtocol.owedPurchases(java.util.Collections.<String>emptyList());
+        // INTEGRATION POINT: purchase service, prices. Ask the store for the products'
+        // prices as it shows them and send them with HostProtocol.productPrices. With no
+        // service connected there are none to send, and the shop shows no prices.
     }
 
     @Override

@@ -19,6 +19,7 @@ public final class HostProtocol {
     public static final String THIRD_LOGIN_RESULT = "ThirdLoginResult";
     public static final String SHOP_RESULT = "ShopResult";
     public static final String OWED_PURCHASES = "OwedPurchases";
+    public static final String PRODUCT_PRICES = "ProductPrices";
 
     /** Separates the product ids of {@link #owedPurchases}. */
     public static final String OWED_SEPARATOR = ",";
@@ -57,5 +58,15 @@ public final class HostProtocol {
      */
     public static void owedPurchases(java.util.List<String> productIds) {
         GameBridge.sendMessage(UI_MANAGER, OWED_PURCHASES, String.join(OWED_SEPARATOR, productIds));
+    }
+
+    /**
+     * Sent once when the host starts, after owedPurchases: each product's price as the store
+     * shows it to the player ("$0.99"), as a JSON object of product id to price text, for
+     * example {"twelveheroes.recharge.1":"$0.99"}. The shop shows it on the tiers of that
+     * product. Not sending it leaves the tiers without prices; nothing else depends on it.
+     */
+    public static void productPrices(String pricesJson) {
+        GameBridge.sendMessage(UI_MANAGER, PRODUCT_PRICES, pricesJson);
     }
 }
