@@ -64,7 +64,8 @@ std::string rollText(std::string_view from, std::string_view to, double t) {
 
 void NumberRoll::start(std::string from, double seconds, std::optional<Color> highlight) {
   auto* label = object().get<Text>();
-  if (!label || !(seconds > 0)) return;
+  // A hidden label gets no frames: its count would never end.
+  if (!label || !(seconds > 0) || !isEnabled()) return;
   from_ = std::move(from);
   to_ = label->text();
   seconds_ = seconds;

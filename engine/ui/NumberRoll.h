@@ -33,7 +33,8 @@ class NumberRoll : public Component {
   const char* typeName() const override { return "NumberRoll"; }
   // Counts the Text on this object from `from` to the text it holds now. A new start
   // replaces a running count (the label goes on from what it shows to its new text when
-  // the caller passes what it showed). Nothing happens without a Text or with seconds <= 0.
+  // the caller passes what it showed). Nothing happens without a Text, with seconds <= 0 or
+  // while the object is hidden: the label keeps its new text.
   void start(std::string from, double seconds, std::optional<Color> highlight = std::nullopt);
   bool rolling() const { return rolling_; }
   // The text the count ends at.

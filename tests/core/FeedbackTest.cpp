@@ -77,7 +77,14 @@ TEST(Feedback, TheToastTakesTheFirstSpotClearOfTheValuesOrTheLeastCovered) {
     ASSERT_TRUE(w.errors.empty()) << w.errors.front();
     w.h.find("Canvas/Low")->setVisible(c.lowShown);
     auto before = game::watchValues({&w.label("Low"), &w.label("High")});
+    w.label("Low").setText("Coins: 300");
     w.feedback().report("Level Up!", before);
+    EXPECT_EQ(w.label("Low").text(), c.lowShown ? "Coins: 100" : "Coins: 300") << "a hidden label does not count";
+    if (!c.lowShown) {
+      w.h.find("Canvas/Low")->setVisible(true);
+      w.h.frames(1);
+      EXPECT_EQ(w.label("Low").text(), "Coins: 300") << "shown again, it starts no stale count";
+    }
     EXPECT_EQ(w.text("Canvas/Toast/Text"), "Level Up!");
     EXPECT_TRUE(w.shown("Canvas/Toast"));
     EXPECT_EQ(w.toastAt(), c.at);

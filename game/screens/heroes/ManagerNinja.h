@@ -19,7 +19,8 @@
 // FighterTeam. Every change goes to the store at once, the currency before the record.
 // A refusal shows its tip; a level-up or rank-up that went through shows its words as the
 // hub's toast (ManagerUi::ShowToast), with the detail panel's, the equipment panel's and the
-// currency labels that changed counting to their new values.
+// currency labels that changed counting to their new values; a level-up rewrites the level
+// on the hero's roster card too.
 //
 // Damaged stored values (a record that is not sound, a bad fighter slot) are logged once per
 // visit, shown as HeroRecord / FighterTeam read them, and never overwritten by an upgrade.
