@@ -55,8 +55,9 @@ std::string rollText(std::string_view from, std::string_view to, double t) {
       continue;
     }
     double x = double(valueOf(a[i].text)), y = double(valueOf(b[i].text));
-    // Whole steps from the old number: it never shows the new one before the end.
-    auto shown = std::int64_t(x + std::trunc((y - x) * eased));
+    // The nearest whole step: a change of one shows its new number early in the count (and
+    // in the highlight), not only as the count ends.
+    auto shown = std::int64_t(x + std::round((y - x) * eased));
     out += std::to_string(shown);
   }
   return out;

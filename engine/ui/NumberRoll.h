@@ -4,8 +4,8 @@
 // rollText(from, to, t) is the text shown at progress t (0..1) of counting `from` into `to`.
 // Both texts are cut into runs of ASCII digits and runs of everything else. When the two
 // have the same runs of everything else (the same words, signs and rich-text tags), each
-// pair of digit runs that differ shows the whole number part of the way from the old number
-// to the new one, eased out (fast first, slow at the end); equal runs stay as they are.
+// pair of digit runs that differ shows the nearest whole number on the way from the old
+// number to the new one, eased out (fast first, slow at the end); equal runs stay as they are.
 // Texts of other shapes, and numbers that are not plain decimals (a leading zero, more than
 // 18 digits), show the new text (or its run) at once. From t >= 1 on the result is `to`
 // exactly; at t <= 0 it is `from` when the shapes match.

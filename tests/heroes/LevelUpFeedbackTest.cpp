@@ -72,10 +72,10 @@ TEST(LevelUpFeedback, AToastWithTheTipsWordsBesideTheValuesThatCountToTheirNewNu
 
     // The count starts at what the label showed and ends exactly at the new text.
     for (std::size_t i = 0; i < c.ends.size(); ++i) EXPECT_EQ(w.text(c.ends[i].first), was[i]) << c.ends[i].first;
-    w.h.waitGame(Feedback::kRollSeconds / 2);
+    w.h.waitGame(Feedback::kRollSeconds / 10);
     for (std::size_t i = 0; i < c.ends.size(); ++i) {
-      std::string mid = w.text(c.ends[i].first);
-      EXPECT_NE(mid, c.ends[i].second) << c.ends[i].first << " is still counting half-way";
+      std::string early = w.text(c.ends[i].first);
+      EXPECT_NE(early, c.ends[i].second) << c.ends[i].first << " is still counting";
     }
     w.settle();
     for (auto& [label, end] : c.ends) EXPECT_EQ(w.text(label), end);
