@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -96,6 +97,13 @@ const CLI::Validator kScriptFile(
     },
     "FILE|-");
 
+// The desktop host's question before it charges, in a message box of the desktop (a window run).
+host::ConfirmAnswer askInMessageBox(const host::PurchaseQuestion& q) {
+  std::optional<bool> buy = engine::askInBox(q.title, q.text, q.buy, q.cancel);
+  if (!buy) return host::ConfirmAnswer::NotAsked;
+  return *buy ? host::ConfirmAnswer::Buy : host::ConfirmAnswer::Cancel;
+}
+
 // ---- the command line ---------------------------------------------------------------------
 
 // Every option is one line here; a new one needs a field in Options and a line below.
@@ -174,6 +182,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   config.seed = app.count("--seed") ? opt.seed : std::uint64_t(std::random_device{}());
+  host::ConfirmQueue scriptAnswers;  // without a window the script answers the desktop host's question
   engine::Engine eng(config);
   bool windowed = !opt.headless && opt.screenshot.empty();
   // Two games on one folder would write over each other's progress and purchases.
@@ -202,6 +211,7 @@ int main(int argc, char** argv) {
   } else if (opt.host == "desktop") {
     host::DesktopHostOptions hostOptions;
     hostOptions.declinePurchases = opt.store == "decline";
+    hostOptions.confirmPurchase = windowed ? host::PurchaseConfirm(askInMessageBox) : scriptAnswers.confirm();
     eng.bridge().setBackend(host::makeDesktopHost(eng.bridge(), dataDir, hostOptions, eng.log()));
   }
   game::registerGame(eng);
@@ -223,6 +233,8 @@ int main(int argc, char** argv) {
     if (!opt.script.empty()) {
       engine::ScriptRunner runner(harness, std::cout);
       runner.setHost(scripted);
+      if (opt.host == "desktop")
+        runner.setConfirmPurchase([&](bool buy) { scriptAnswers.push(buy ? host::ConfirmAnswer::Buy : host::ConfirmAnswer::Cancel); });
       runner.setScreenshot([&](const std::string& file, std::string& why) { return engine::renderScreenshot(eng, file, why); });
       auto result = runner.run(scriptText, opt.script == "-" ? "stdin" : opt.script);
       if (!result.ok) {

@@ -125,7 +125,8 @@ void DesktopHost::sendDelUser(const std::vector<std::string>&) {
   worker_.push([this] { accounts_.deleteLoggedIn(); });
 }
 
-// The whole purchase: checked, recorded in the ledger (owed from then on), answered.
+// The whole purchase: checked, confirmed by the player, recorded in the ledger (owed from
+// then on), answered.
 void DesktopHost::sendPurchase(const std::vector<std::string>& args) {
   const std::string& productId = args[0];
   if (options_.declinePurchases) {
@@ -141,6 +142,10 @@ void DesktopHost::sendPurchase(const std::vector<std::string>& args) {
     answer(protocol::kUiManager, protocol::kShopResult, text::kUnknownProduct);
     return;
   }
+  if (!confirmed(*product)) {
+    answer(protocol::kUiManager, protocol::kShopResult, text::kPurchaseDeclined);
+    return;
+  }
   auto transaction = ledger_.record(productId, options_.clock());
   if (!transaction) {
     answer(protocol::kUiManager, protocol::kShopResult, text::kPurchaseNotRecorded);
@@ -148,6 +153,24 @@ void DesktopHost::sendPurchase(const std::vector<std::string>& args) {
   }
   log_.info("desktop host: sold " + productId + ", transaction " + *transaction);
   answer(protocol::kUiManager, protocol::kShopResult, protocol::kSuccess);
+}
+
+bool DesktopHost::confirmed(const Product& product) {
+  if (!options_.confirmPurchase) return true;
+  const std::string what = std::string(product.id) + " (" + product.title + ", " + product.price + ")";
+  switch (options_.confirmPurchase(purchaseQuestion(product))) {
+    case ConfirmAnswer::Buy:
+      log_.info("desktop host: the player confirmed the purchase of " + what);
+      return true;
+    case ConfirmAnswer::Cancel:
+      log_.info("desktop host: the player cancelled the purchase of " + what + "; nothing is charged");
+      return false;
+    case ConfirmAnswer::NotAsked:
+      break;
+  }
+  log_.warn("desktop host: the purchase of " + what +
+            " could not be put to the player for confirmation; it is declined and nothing is charged");
+  return false;
 }
 
 void DesktopHost::sendPurchaseAck(const std::vector<std::string>& args) {

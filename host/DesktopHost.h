@@ -8,9 +8,11 @@
 // - SendReg, SendLogin, SendThirdLogin and SendDelUser are queued to the host's worker
 //   thread, which runs them in order (AccountService, accounts in "accounts.sqlite") and
 //   posts each answer to "StartManager"; SendDelUser is not answered.
-// - SendPurchase of a product of the catalogue (ProductCatalogue.h) records the purchase
-//   ("purchases.sqlite") and posts ShopResult to "UiManager"; with `declinePurchases`
-//   every purchase is declined. A recorded sale is
+// - SendPurchase of a product of the catalogue (ProductCatalogue.h) first asks the player
+//   through `confirmPurchase` (the call returns when they have answered); Buy records the
+//   purchase ("purchases.sqlite") and posts ShopResult "1" to "UiManager", Cancel (or a
+//   question that could not be shown) records nothing and posts "Purchase declined". With
+//   `declinePurchases` every purchase is declined without a question. A recorded sale is
 //   owed until SendPurchaseAck of its product acknowledges it (the oldest owed sale of
 //   that product). When the host is made it posts OwedPurchases to "UiManager" with the
 //   owed sales' product ids, oldest first ("" when none), before any other answer, and
@@ -80,6 +82,8 @@ class DesktopHost : public engine::HostBackend {
   void sendDelUser(const std::vector<std::string>& args);
   void sendPurchase(const std::vector<std::string>& args);
   void sendPurchaseAck(const std::vector<std::string>& args);
+  // The player's answer to the question before `product` is charged; true for Buy.
+  bool confirmed(const Product& product);
 
   // Posts an answer unless the host is being destroyed. Any thread.
   void answer(const char* object, const char* method, std::string arg);

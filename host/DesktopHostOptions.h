@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "host/PurchaseConfirm.h"
+
 namespace host {
 
 // The wall clock. The desktop host calls it on the game thread and on its worker thread,
@@ -14,8 +16,11 @@ using HostClock = std::function<std::chrono::system_clock::time_point()>;
 std::string defaultDesktopUser();
 
 struct DesktopHostOptions {
-  // `--store decline`: every purchase is answered "Purchase declined".
+  // `--store decline`: every purchase is answered "Purchase declined", without a question.
   bool declinePurchases = false;
+  // Asked before each purchase of a known product is charged (PurchaseConfirm.h); anything
+  // but Buy is answered "Purchase declined" and nothing is recorded. Empty: Buy at once.
+  PurchaseConfirm confirmPurchase;
   // Real seconds between a request and its answer, as a phone's host takes a moment.
   double answerDelay = 0.3;
   // The account the host's own login (SendThirdLogin) logs in as.

@@ -25,4 +25,11 @@ inline constexpr const char* kPurchaseDeclined = "Purchase declined";
 inline constexpr const char* kUnknownProduct = "Unknown product.";
 inline constexpr const char* kPurchaseNotRecorded = "The purchase could not be recorded.";
 
+// The question before a purchase is charged (PurchaseConfirm.h).
+inline constexpr const char* kConfirmTitle = "Confirm your purchase";
+inline constexpr const char* kConfirmBuy = "Buy";
+inline constexpr const char* kConfirmCancel = "Cancel";
+// "Buy Recharge pack 3 for $4.99?"
+std::string confirmQuestion(const std::string& title, const std::string& price);
+
 }  // namespace host::text

@@ -11,7 +11,7 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
   libfontconfig-dev fonts-dejavu-core libcairo2-dev sox
   clang libclang-rt-14-dev
-  xvfb xauth xdotool hyperfine
+  xvfb xauth xdotool x11-utils xfonts-base hyperfine
   default-jdk-headless
   lintian desktop-file-utils appstream zip fontconfig
 )

@@ -75,7 +75,7 @@ const Usage kCommands[] = {
     {"expect", 3, 3, "PATH PROPERTY VALUE"}, {"prefs", 0, 0, ""},
     {"expect-pref", 2, 2, "KEY VALUE"}, {"set-pref", 2, 2, "KEY INT"},
     {"set-pref-string", 2, 2, "KEY TEXT"}, {"echo", 0, 1, "[TEXT]"},
-    {"screenshot", 1, 1, "FILE"},
+    {"screenshot", 1, 1, "FILE"},     {"confirm-purchase", 1, 1, "buy|cancel"},
 };
 
 }  // namespace
@@ -310,6 +310,10 @@ std::string ScriptRunner::exec(const std::vector<std::string>& a) {
     e.prefs().setString(a[1], a[2]);
   } else if (cmd == "echo") {
     out_ << (n ? a[1] : "") << '\n';
+  } else if (cmd == "confirm-purchase") {
+    if (a[1] != "buy" && a[1] != "cancel") return "confirm-purchase: expected buy or cancel, got " + quote(a[1]);
+    if (!confirmPurchase_) return "confirm-purchase needs a host that asks before it charges (run with --host desktop)";
+    confirmPurchase_(a[1] == "buy");
   } else if (cmd == "screenshot") {
     if (!screenshot_) return "screenshot: no renderer in this run";
     std::string reason;

@@ -29,6 +29,8 @@
 //   set-pref KEY INT  /  set-pref-string KEY TEXT
 //   echo TEXT                  print TEXT
 //   screenshot FILE            render the screen to a PNG (only where a renderer exists)
+//   confirm-purchase buy|cancel  the answer to the host's next question before it charges
+//                              (a host that asks: the desktop host); unanswered, it buys
 //
 // A failed expectation or a command that cannot be done stops the script: the result names
 // the line number and what differed. Unknown commands and wrong arguments are reported the
@@ -67,6 +69,8 @@ class ScriptRunner {
   void setHost(ScriptedHost* host) { host_ = host; }
   // Renders the current screen to a file; returns false with a reason.
   void setScreenshot(std::function<bool(const std::string&, std::string&)> fn) { screenshot_ = std::move(fn); }
+  // Queues the answer (true: buy) to the host's next purchase confirmation.
+  void setConfirmPurchase(std::function<void(bool buy)> fn) { confirmPurchase_ = std::move(fn); }
 
   ScriptResult run(const std::string& text, const std::string& name = "script");
 
@@ -81,6 +85,7 @@ class ScriptRunner {
   std::ostream& out_;
   ScriptedHost* host_ = nullptr;
   std::function<bool(const std::string&, std::string&)> screenshot_;
+  std::function<void(bool)> confirmPurchase_;
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 // The whole game played through by the real binary: tests/e2e/playthrough.txt from a fresh
 // store to a deleted user, once with the scripted host (which checks every host call) and
 // once with the desktop host, which answers registration, login and the purchase for real
-// and writes the analytics lines that a phone's host would send on.
+// and writes the analytics lines that a phone's host would send on; and the shop through the
+// desktop host (tests/e2e/shop_confirm.txt), its question before it charges answered by the
+// script.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -160,6 +162,43 @@ TEST(Playthrough, TheDesktopHostAnswersForRealAndKeepsEveryAnalyticsLine) {
 
   EXPECT_EQ(storedValue(data, "Coin", dir.path()), "1000");
   EXPECT_EQ(storedValue(data, "myName", dir.path()), "(absent)");
+}
+
+// The script answers the host's question before it charges, Cancel and then Buy: the host's
+// records show the one sale, acknowledged, and the analytics the declined purchase.
+TEST(Playthrough, TheDesktopHostChargesOnlyWhatThePlayerConfirms) {
+  TempDir dir;
+  fs::path data = dir.path() / "data";
+  fs::path script = e2e::sourceDir() / "tests" / "e2e" / "shop_confirm.txt";
+  e2e::Run run = runGame(withArgs(kFixedRun, {"--host", "desktop", "--data-dir", data.string(), "--script", script.string()}),
+                         dir.path());
+  ASSERT_EQ(run.exitCode, 0) << run.transcript();
+
+  EXPECT_EQ(column(data / "purchases.sqlite", "SELECT product_id || ' ' || acknowledged FROM purchases"),
+            std::vector<std::string>{"twelveheroes.recharge.1 1"});
+  std::map<std::string, int> seen;
+  std::istringstream lines(readFile(data / "analytics.jsonl"));
+  for (std::string line; std::getline(lines, line);) {
+    auto j = nlohmann::json::parse(line, nullptr, false);
+    if (j.is_object()) ++seen[j.value("name", "") + "=" + j.value("value", "")];
+  }
+  EXPECT_EQ(seen["Charge_Btn_Click=1"], 2);
+  EXPECT_EQ(seen["Charge_Failure=1"], 1);
+  EXPECT_EQ(seen["Charge_Success=Coin_400"], 1);
+}
+
+// Only a host that asks can be answered.
+TEST(Playthrough, AnAnswerToThePurchaseQuestionNeedsTheDesktopHost) {
+  TempDir dir;
+  fs::path script = dir.path() / "answer.txt";
+  std::ofstream(script) << "load StartScene\nconfirm-purchase buy\n";
+  e2e::Run run = runGame(withArgs(kFixedRun, {"--host", "scripted", "--data-dir", (dir.path() / "data").string(),
+                                              "--script", script.string()}),
+                         dir.path());
+  EXPECT_EQ(run.exitCode, 1) << run.transcript();
+  EXPECT_NE(run.err.find(":2: confirm-purchase needs a host that asks before it charges (run with --host desktop)"),
+            std::string::npos)
+      << run.transcript();
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 """The game played through in a real window, with real mouse and keyboard events.
 
 Starts a private Xvfb server, starts twelve-heroes in window mode there with the desktop
-host (which answers registration, login and the purchase by itself) and a data folder of
+host (which answers registration and login by itself, and asks before it charges in a message
+box of its own, which the play-through answers) and a data folder of
 its own, and plays as a player would: it looks at the screen and clicks and types where the
 buttons and fields are. Where they are comes from the game itself (the harness's "center"
 property, read by a headless run of the same binary); their sizes and the scene files they
@@ -28,8 +29,8 @@ starts.
 usage: window_playthrough.py --game BUILD/twelve-heroes [--renderer auto|gl|software]
                              [--shots DIR] [--keep]
 Exits 0 when the play-through passes, 1 when it fails (the message names the step; a
-screenshot of that moment is kept as failure.png), 77 when Xvfb, xdotool or ffmpeg is
-missing.
+screenshot of that moment is kept as failure.png), 77 when Xvfb, xdotool, xwininfo or ffmpeg
+is missing.
 """
 import argparse
 import json
@@ -382,7 +383,7 @@ WANTED = {
     "AdvScene": ["Canvas/ChallengeBtn", "Canvas/Preview", "UiCanvas/NavBar/TrainBtn", "UiCanvas/NavBar/WildBtn",
                  "UiCanvas/NavBar/NinjaBtn", "UiCanvas/NavBar/BagBtn", "UiCanvas/TipPanel/TipBackBtn",
                  "UiCanvas/TopBar/CoinChargeBtn", "UiCanvas/CoinRechargePanel/CoinTier1",
-                 "UiCanvas/CoinRechargePanel/CloseBtn"],
+                 "UiCanvas/CoinRechargePanel/CoinTier2", "UiCanvas/CoinRechargePanel/CloseBtn"],
     "BattleScene": ["Canvas/TopBar/TimeBtn", "Canvas/WinPanel/Box/GameOverBtn"],
     "HeroScene": ["UiCanvas/Toast", "HeroCanvas/Roster/Box1", "HeroCanvas/DetailPanel/Card/HeroCoinLevelUpBtn",
                   "HeroCanvas/DetailPanel/Card/Equips/Eqp1", "HeroCanvas/EquipPanel/Card/EquipCoinLevelUpBtn",
@@ -811,15 +812,24 @@ def first_run(p, game):
     p.click_and_event(charge, "Show_Coin_Charge_Panel")
     tier1 = p.t("AdvScene", "UiCanvas/CoinRechargePanel/CoinTier1")
     p.wait_shown(tier1)
-    p.shot("coin-shop")
+    p.shot("coin-shop")  # each tier with the desktop host's price
     coins = int(game.stored("Coin"))
     since = p.mark()
     p.click(tier1)
+    # The game waits on the question (the press is reported once the host has it answered).
+    answer_purchase_question(p, "Return", "purchase-question")
     p.wait_event("Charge_Btn_Click", since=since)
     p.wait_event("Charge_Success", "Coin_400", since=since, refused=("Charge_Failure",))
     p.wait_stored("Coin", str(coins + 400))
     p.shot("purchase")
     p.close_tip()
+    p.step = "the coin shop, a purchase cancelled"
+    since = p.mark()
+    p.click(p.t("AdvScene", "UiCanvas/CoinRechargePanel/CoinTier2"))
+    answer_purchase_question(p, "Escape")
+    p.wait_event("Charge_Failure", since=since, refused=("Charge_Success",))
+    p.close_tip()
+    check_equal("coins after the cancelled purchase", game.stored("Coin"), str(coins + 400))
     p.click_and_event(p.t("AdvScene", "UiCanvas/CoinRechargePanel/CloseBtn"), "Close_Charge_Panel")
     return {"Coin": str(coins + 400), "Hero1": game.stored("Hero1")}
 
@@ -844,6 +854,24 @@ def lose_course_once(p, game, left, right, video):
     p.wait_shown(replay)
     p.shot("training-lost")
     p.click(replay)
+
+
+def answer_purchase_question(p, key, shot=None):
+    """The desktop host's question before it charges: a message box of its own, which the
+    game waits on. It is found by its title (xwininfo: xdotool does not match the box's
+    UTF-8 name), kept in a screenshot (it is a window of the same X screen), and answered
+    with Enter (Buy) or Escape (Cancel) sent to it."""
+    def box():
+        run = subprocess.run(["xwininfo", "-root", "-tree"], env=p.screen.env, capture_output=True, text=True,
+                             timeout=30)
+        found = re.search(r"^\s*(0x[0-9a-f]+) \"Confirm your purchase\"", run.stdout, re.MULTILINE)
+        return found.group(1) if found else None
+    window = poll("the purchase question", box, timeout=30)
+    if shot:
+        time.sleep(0.5)  # drawn once mapped
+        p.shot(shot)
+    p.screen.xdotool("key", "--window", window, key)
+    poll("the purchase question to close", lambda: box() is None, timeout=30)
 
 
 def second_run(p, game):
@@ -938,7 +966,7 @@ def main():
     args = parser.parse_args()
     args.game = os.path.abspath(args.game)
     args.shots = os.path.abspath(args.shots or os.path.join(os.path.dirname(args.game), "e2e-shots"))
-    missing = [tool for tool in ("Xvfb", "xdotool", "ffmpeg") if shutil.which(tool) is None]
+    missing = [tool for tool in ("Xvfb", "xdotool", "xwininfo", "ffmpeg") if shutil.which(tool) is None]
     if missing:
         print(f"SKIPPED: the window play-through needs {', '.join(missing)} "
               "(scripts/install-deps.sh installs them)", flush=True)

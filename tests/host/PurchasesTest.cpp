@@ -139,6 +139,67 @@ namespace {
 
 using hosttest::HostTest;
 using hosttest::query;
+using host::ConfirmAnswer;
+
+constexpr const char* kSales = "SELECT product_id FROM purchases ORDER BY rowid";
+
+// Before a sale is charged the player is asked, with the product and its price; only Buy
+// charges. Cancel, and a question that could not be shown, are declined purchases.
+TEST_F(HostTest, TheQuestionBeforeAPurchaseDecidesWhetherItIsCharged) {
+  struct Case {
+    ConfirmAnswer answer;
+    const char* shopResult;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {ConfirmAnswer::Cancel, "Purchase declined",
+       "the player cancelled the purchase of twelveheroes.recharge.3 (Recharge pack 3, $4.99); nothing is charged"},
+      {ConfirmAnswer::NotAsked, "Purchase declined", "could not be put to the player for confirmation"},
+      {ConfirmAnswer::Buy, "1", "the player confirmed the purchase of twelveheroes.recharge.3"},
+  };
+  std::vector<host::PurchaseQuestion> asked;
+  ConfirmAnswer next = ConfirmAnswer::Buy;
+  auto options = defaults();
+  options.confirmPurchase = [&](const host::PurchaseQuestion& q) {
+    asked.push_back(q);
+    return next;
+  };
+  start(options);
+  for (const Case& c : cases) {
+    next = c.answer;
+    EXPECT_EQ(purchase("twelveheroes.recharge.3"), c.shopResult);
+    EXPECT_TRUE(logged(c.logged)) << c.logged;
+  }
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(asked[0].product, host::findProduct("twelveheroes.recharge.3"));
+  EXPECT_EQ(asked[0].title, "Confirm your purchase");
+  EXPECT_EQ(asked[0].text, "Buy Recharge pack 3 for $4.99?");
+  EXPECT_EQ(asked[0].buy, "Buy");
+  EXPECT_EQ(asked[0].cancel, "Cancel");
+  // Nothing to ask about: an unknown product, and every purchase with --store decline.
+  EXPECT_EQ(purchase("twelveheroes.recharge.10"), "Unknown product.");
+  options.declinePurchases = true;
+  start(options);
+  EXPECT_EQ(purchase("twelveheroes.recharge.3"), "Purchase declined");
+  EXPECT_EQ(asked.size(), 3u);
+  stop();
+  EXPECT_EQ(query(file("purchases.sqlite"), kSales), (hosttest::Rows{{"twelveheroes.recharge.3"}}))
+      << "only the sale the player bought is recorded";
+}
+
+TEST_F(HostTest, ScriptedAnswersAreTakenInOrderAndAnEmptyQueueBuys) {
+  host::ConfirmQueue queue;
+  queue.push(ConfirmAnswer::Cancel);
+  queue.push(ConfirmAnswer::Buy);
+  queue.push(ConfirmAnswer::Cancel);
+  auto options = defaults();
+  options.confirmPurchase = queue.confirm();
+  start(options);
+  std::vector<std::string> got;
+  for (int i = 0; i < 5; ++i) got.push_back(purchase("twelveheroes.recharge.1"));
+  EXPECT_EQ(got, (std::vector<std::string>{"Purchase declined", "1", "Purchase declined", "1", "1"}));
+  EXPECT_EQ(queue.queued(), 0u);
+}
 
 // The host's start: what it owes, then its prices; the catalogue sells exactly the products
 // the hub's layout names, at prices a tier has room for.
