@@ -3,15 +3,13 @@
 #include <string>
 
 #include "engine/ui/Widgets.h"
+#include "game/core/Show.h"
 #include "game/screens/heroes/HeroRecord.h"
 #include "game/screens/heroes/HeroScreenNames.h"
 
 namespace game {
 
 namespace {
-void put(engine::Text* t, std::string s) {
-  if (t) t->setText(std::move(s));
-}
 std::string red(const std::string& s) { return heroscreen::label::kRedOpen + s + heroscreen::label::kRedClose; }
 }  // namespace
 
@@ -33,12 +31,12 @@ void EquipDetail::InitEquipPanel(int i, const HeroRecord& HeroMes, const engine:
   std::int64_t r = HeroMes.rank(i);
   std::string kindLabel = std::string(kind.label) + " ";
   if (EquipPic) EquipPic->picture = pic;
-  put(Rank, heroscreen::label::kEquipRank + red(HeroMes.fields()[i]));
-  put(Property, kindLabel + red(std::to_string((r - 1) * kind.step)));
-  put(Rank2, heroscreen::label::kEquipRank + red(std::to_string(r + 1)));
-  put(Property2, kindLabel + red(std::to_string(r * kind.step)));
-  put(CoinCost, std::to_string(HeroMes.equipCoinCost(i)));
-  put(DiaCost, std::to_string(HeroMes.equipDiamondCost(i)));
+  setLabel(Rank, heroscreen::label::kEquipRank + red(HeroMes.fields()[i]));
+  setLabel(Property, kindLabel + red(std::to_string((r - 1) * kind.step)));
+  setLabel(Rank2, heroscreen::label::kEquipRank + red(std::to_string(r + 1)));
+  setLabel(Property2, kindLabel + red(std::to_string(r * kind.step)));
+  setLabel(CoinCost, std::to_string(HeroMes.equipCoinCost(i)));
+  setLabel(DiaCost, std::to_string(HeroMes.equipDiamondCost(i)));
 }
 
 }  // namespace game

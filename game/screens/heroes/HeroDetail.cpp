@@ -3,16 +3,11 @@
 #include <string>
 
 #include "engine/ui/Widgets.h"
+#include "game/core/Show.h"
 #include "game/screens/heroes/HeroRecord.h"
 #include "game/screens/heroes/HeroScreenNames.h"
 
 namespace game {
-
-namespace {
-void put(engine::Text* t, std::string s) {
-  if (t) t->setText(std::move(s));
-}
-}  // namespace
 
 void HeroDetail::describe(engine::Fields<HeroDetail>& f) {
   f.ref("HeroDetailPanel", &HeroDetail::HeroDetailPanel);
@@ -31,16 +26,16 @@ void HeroDetail::HeroInit(const HeroRecord& HeroMes) {
   namespace label = heroscreen::label;
   const auto& fields = HeroMes.fields();
   if (fields.size() != std::size_t(kRecordFields)) return;
-  put(Level, label::kLevel + fields[kLevelField]);
+  setLabel(Level, label::kLevel + fields[kLevelField]);
   for (int j = 0; j < kEquipSlots && std::size_t(j) < EquipsRank.size(); ++j)
-    put(EquipsRank[j], label::kRank + fields[j + 1]);
+    setLabel(EquipsRank[j], label::kRank + fields[j + 1]);
   // A record from HeroRecord always has stats; zeros only guard a hand-made one.
   HeroStats s = HeroMes.stats().value_or(HeroStats{});
-  put(Attack, label::kAttack + std::to_string(s.attack));
-  put(HP, label::kHp + std::to_string(s.hp));
-  put(Force, label::kForce + std::to_string(s.force));
-  put(CoinCost, std::to_string(s.coinPrice));
-  put(DiaCost, std::to_string(s.diamondPrice));
+  setLabel(Attack, label::kAttack + std::to_string(s.attack));
+  setLabel(HP, label::kHp + std::to_string(s.hp));
+  setLabel(Force, label::kForce + std::to_string(s.force));
+  setLabel(CoinCost, std::to_string(s.coinPrice));
+  setLabel(DiaCost, std::to_string(s.diamondPrice));
 }
 
 void HeroDetail::setHeroPic(const engine::Picture& pic) {

@@ -29,10 +29,6 @@ constexpr const char* kWho = "TrainScene: ";
 constexpr const char* kCountDown = "CountDown";
 constexpr const char* kUpdatePlayerPw = "UpdatePlayerPw";
 
-void setText(engine::Text* t, const std::string& s) {
-  if (t) t->setText(s);
-}
-
 const char* cuePath(const char* name) {
   const Cue* c = findCue(name);
   return c ? c->path : "";
@@ -231,10 +227,10 @@ void ManagerTrain::CountDown() {
   Seconds -= 1;
   if (Seconds > 0) {
     StaticMes::SoundShow(cue::kCd);
-    setText(PauseCdText, std::to_string(int(Seconds)));
+    setLabel(PauseCdText, std::to_string(int(Seconds)));
   } else if (Seconds > -0.9f) {
     StaticMes::SoundShow(cue::kBattleStart);
-    setText(PauseCdText, train::text::kGameStart);
+    setLabel(PauseCdText, train::text::kGameStart);
   } else if (Seconds > -1.9f) {
     cancelInvoke(kCountDown);
     show(PausePanel, false);
@@ -244,7 +240,7 @@ void ManagerTrain::CountDown() {
       MyVideo->setClip(ClipOf(Run.TrainIndex));
     }
     show(TrainVideoRoot, true);
-    setText(ForceText, train::fill(train::text::kForce, {std::to_string(train::kStartPower)}));
+    setLabel(ForceText, train::fill(train::text::kForce, {std::to_string(train::kStartPower)}));
     ShowNextTarget();
     if (CheckFlash) CheckFlash->object().setVisible(false);
     if (MyVideo) MyVideo->play();
@@ -342,7 +338,7 @@ void ManagerTrain::ShowNextTarget() {
   for (int i = 0; i < Run.PauseIndex && i < int(std::size(train::VideoPausePoint)); ++i)
     if (train::VideoPausePoint[i].stop == train::Stop::TargetCheck) next = train::VideoPausePoint[i].which + 1;
   next = std::min(next, train::kTargets - 1);
-  setText(TargetText, train::fill(train::text::kTarget, {std::to_string(train::TrainTarget[Run.TrainIndex][next])}));
+  setLabel(TargetText, train::fill(train::text::kTarget, {std::to_string(train::TrainTarget[Run.TrainIndex][next])}));
 }
 
 engine::Routine ManagerTrain::FlashCheck(train::TrainRun::Check check) {
@@ -357,7 +353,7 @@ engine::Routine ManagerTrain::FlashCheck(train::TrainRun::Check check) {
 }
 
 void ManagerTrain::UpdatePlayerPw() {
-  setText(ForceText, train::fill(train::text::kForce, {std::to_string(Run.PlayerPower)}));
+  setLabel(ForceText, train::fill(train::text::kForce, {std::to_string(Run.PlayerPower)}));
 }
 
 engine::Routine ManagerTrain::ShowArrow(bool LorR) {
