@@ -41,6 +41,8 @@ TEST(TrainHud, ALossNamesTheMissedTargetAndTheShortfall) {
   EXPECT_TRUE(w.shown(kShortfall));
   EXPECT_EQ(w.text(kShortfall), "Target 25 missed by 2");
   EXPECT_EQ(w.text(kFlash), "Target 25 missed!");
+  // The badge keeps the target that lost the run instead of offering the next one.
+  EXPECT_EQ(w.text(kTarget), "Target:25");
   // A replay that meets it starts clean.
   w.tap(kLoseReplay);
   EXPECT_EQ(w.playRoads("LLLLL").result, "Lose");

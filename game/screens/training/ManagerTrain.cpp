@@ -334,6 +334,12 @@ void ManagerTrain::SetLoseReason(bool videoFault) {
 
 void ManagerTrain::ShowNextTarget() {
   if (!TargetText || Run.TrainIndex < 0 || Run.TrainIndex >= kCourseCount) return;
+  // A missed target decides the run: the badge keeps naming it until the run ends, rather
+  // than offering a next target that can no longer win.
+  if (missed_) {
+    setLabel(TargetText, train::fill(train::text::kTarget, {std::to_string(missed_->target)}));
+    return;
+  }
   int next = 0;
   for (int i = 0; i < Run.PauseIndex && i < int(std::size(train::VideoPausePoint)); ++i)
     if (train::VideoPausePoint[i].stop == train::Stop::TargetCheck) next = train::VideoPausePoint[i].which + 1;

@@ -107,7 +107,8 @@ class ManagerTrain : public engine::Component {
   engine::Routine ShowArrow(bool LorR);
   // Shows "Target N passed!" (green) or "Target N missed!" (red) for kFlashSeconds.
   engine::Routine FlashCheck(train::TrainRun::Check check);
-  // TargetText := the target the run meets next (the last one once both are checked).
+  // TargetText := the target the run meets next (the last one once both are checked); once
+  // a target is missed, that target, since the run is lost.
   void ShowNextTarget();
   // ForceText := "Force:{power}"; called by name 0.75 s after a road choice.
   void UpdatePlayerPw();
