@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/screens/bag/BagNames.h"
+
 namespace game {
 
 inline constexpr std::array<const char*, 12> kHeroNames{
@@ -35,8 +37,8 @@ inline std::string heroPieces(int n) { return heroName(n) + " pieces"; }
 // What bag item n is called where it is paid or shown: hero pieces 1..12, then the boxes.
 inline std::string itemName(int item) {
   if (item >= 1 && item <= int(kHeroNames.size())) return heroPieces(item);
-  if (item == 13) return "Coin box";
-  if (item == 14) return "Diamond box";
+  if (item == bagscreen::kCoinBox) return "Coin box";
+  if (item == bagscreen::kDiamondBox) return "Diamond box";
   return "Item " + std::to_string(item);
 }
 
