@@ -88,6 +88,13 @@ fs::path Resources::sourceAssets() {
 #endif
 }
 
+namespace {
+// A WAV file's numbers are little-endian, whatever the machine's order.
+std::uint32_t le32(const unsigned char* p) {
+  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+}
+}  // namespace
+
 double wavSeconds(const fs::path& file) {
   std::string error;
   SDL_RWops* in = openAssetFile(file, error);
@@ -100,14 +107,12 @@ double wavSeconds(const fs::path& file) {
     char id[4];
     unsigned char size4[4];
     while (read(id, 4) && read(size4, 4)) {
-      std::uint32_t size = std::uint32_t(size4[0]) | std::uint32_t(size4[1]) << 8 | std::uint32_t(size4[2]) << 16 |
-                           std::uint32_t(size4[3]) << 24;
+      std::uint32_t size = le32(size4);
       std::string tag(id, 4);
       if (tag == "fmt ") {
         unsigned char fmt[16];
         if (size < 16 || !read(fmt, 16)) break;
-        byteRate = std::uint32_t(fmt[8]) | std::uint32_t(fmt[9]) << 8 | std::uint32_t(fmt[10]) << 16 |
-                   std::uint32_t(fmt[11]) << 24;
+        byteRate = le32(fmt + 8);
         SDL_RWseek(in, Sint64(size) - 16 + (size & 1), RW_SEEK_CUR);
       } else if (tag == "data") {
         seconds = byteRate ? double(size) / byteRate : 0;
