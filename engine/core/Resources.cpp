@@ -13,9 +13,9 @@ namespace engine {
 namespace fs = std::filesystem;
 
 Resources::Resources(Log& log, fs::path assetsRoot) : log_(log), root_(std::move(assetsRoot)) {
+  // A folder (or nothing) gives no error; only a file that is no readable pack does.
   std::string error;
-  std::error_code ec;
-  if (fs::is_regular_file(root_, ec) && !isAssetPack(root_, error)) log_.error("assets: " + error);
+  if (!isAssetPack(root_, error) && !error.empty()) log_.error("assets: " + error);
 }
 
 fs::path Resources::fileOf(const std::string& name) const { return assetLocator(root_, name); }
