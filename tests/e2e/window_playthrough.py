@@ -444,10 +444,14 @@ class Player:
         poll(" and ".join(map(repr, targets)) + " gone", lambda: not any(
             self.screen.shows(self.screen.grab(), t) for t in targets), timeout, interval=0.2)
 
-    def shot(self, name):
+    def shot(self, name, frame=None):
+        """The next numbered screenshot: the screen now, or `frame` when one was grabbed before."""
         self.shot_number += 1
         path = os.path.join(self.shots, f"{self.shot_number:02d}-{name}.png")
-        self.screen.screenshot(path)
+        if frame is None:
+            self.screen.screenshot(path)
+        else:
+            self.screen.save(frame, path)
         log(f"screenshot {path}")
 
     def catch(self, name, what, seen, within, over=None):
@@ -459,10 +463,7 @@ class Player:
         while time.monotonic() < deadline:
             frame = self.screen.grab()
             if seen(frame):
-                self.shot_number += 1
-                path = os.path.join(self.shots, f"{self.shot_number:02d}-{name}.png")
-                self.screen.save(frame, path)
-                log(f"screenshot {path}")
+                self.shot(name, frame)
                 return True
             if over and over(frame):
                 break
