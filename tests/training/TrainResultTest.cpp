@@ -5,6 +5,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "support/FileBytes.h"
 #include "tests/training/TrainWorld.h"
 
 using namespace traintest;
@@ -203,10 +204,8 @@ TEST(TrainResult, ACourseVideoThatIsMissingBrokenShortOrCutEndsTheRunAndSaysSo) 
     const std::string kind = c.name;
     if (kind == "broken") std::ofstream(assets.courseOne(), std::ios::binary) << std::string(4096, 'x');
     if (kind == "cut") {
-      std::ifstream whole(fs::path(TH_SOURCE_DIR) / "assets/Texture/TrainVideo1.mp4", std::ios::binary);
-      std::string bytes(250000, '\0');
-      whole.read(bytes.data(), std::streamsize(bytes.size()));
-      std::ofstream(assets.courseOne(), std::ios::binary) << bytes;
+      const std::string whole = readBytes(fs::path(TH_SOURCE_DIR) / "assets/Texture/TrainVideo1.mp4");
+      writeBytes(assets.courseOne(), whole.substr(0, 250000));
     }
     if (kind == "short") {
       const std::string cmd = "ffmpeg -v error -y -i '" + (fs::path(TH_SOURCE_DIR) / "assets/Texture/TrainVideo1.mp4").string() +
