@@ -1,12 +1,12 @@
 // One game per data folder: a second game started on the folder of a running one is told so
 // and ends without touching the store; once the first is killed, the folder is free again.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/file.h>
-
+#include <unistd.h>
 
 #include "GameProcess.h"
 #include "engine/storage/DataDirLock.h"
+#include "support/ChildProcess.h"
 
 namespace {
 
@@ -16,34 +16,21 @@ namespace fs = std::filesystem;
 // it is killed.
 class HoldingProcess {
  public:
-  explicit HoldingProcess(const fs::path& dataDir) {
-    int fds[2];
-    if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      engine::DataDirLock lock(dataDir);
-      char held = lock.state() == engine::DataDirLock::State::Held ? 'y' : 'n';
-      if (write(fds[1], &held, 1) != 1) _exit(1);
-      for (;;) pause();
-    }
-    close(fds[1]);
-    if (read(fds[0], &held_, 1) != 1) held_ = '?';
-    close(fds[0]);
-  }
-  ~HoldingProcess() {
-    if (pid_ > 0) kill();
+  explicit HoldingProcess(const fs::path& dataDir)
+      : child_([&](int fd) {
+          engine::DataDirLock lock(dataDir);
+          char held = lock.state() == engine::DataDirLock::State::Held ? 'y' : 'n';
+          if (write(fd, &held, 1) != 1) _exit(1);
+          for (;;) pause();
+        }) {
+    auto told = child_.read<char>(1);
+    held_ = told.empty() ? '?' : told[0];
   }
   bool held() const { return held_ == 'y'; }
-  void kill() {
-    ::kill(pid_, SIGKILL);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
-  }
+  void kill() { child_.kill(); }
 
  private:
-  pid_t pid_ = -1;
+  ChildProcess child_;
   char held_ = '?';
 };
 

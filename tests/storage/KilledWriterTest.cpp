@@ -2,8 +2,6 @@
 // A child process writes through the store and reports each returned write through a
 // pipe; the parent kills it and then looks at the file.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -14,6 +12,7 @@
 
 #include "RawDb.h"
 #include "StoreFixtures.h"
+#include "support/ChildProcess.h"
 #include "support/TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PrefStore.h"
@@ -23,59 +22,6 @@ namespace {
 
 using Value = engine::PrefValue;
 using Values = std::map<std::string, Value>;
-
-// A child process that runs `work(reportFd)` and never returns; the parent reads the
-// reports.
-class Child {
- public:
-  template <typename Work>
-  explicit Child(Work work) {
-    int fds[2];
-    if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      work(fds[1]);
-      _exit(0);
-    }
-    close(fds[1]);
-    reports_ = fds[0];
-  }
-  ~Child() {
-    if (pid_ > 0) kill();
-    close(reports_);
-  }
-
-  // Blocks until `count` reports of type T arrived (or the child ended); returns them.
-  template <typename T>
-  std::vector<T> read(std::size_t count) {
-    std::vector<T> out;
-    T report;
-    while (out.size() < count && readFull(&report, sizeof report)) out.push_back(report);
-    return out;
-  }
-  void kill() {
-    ::kill(pid_, SIGKILL);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
-  }
-
- private:
-  bool readFull(void* into, std::size_t size) {
-    auto* bytes = static_cast<char*>(into);
-    while (size > 0) {
-      ssize_t n = ::read(reports_, bytes, size);
-      if (n <= 0) return false;
-      bytes += n;
-      size -= std::size_t(n);
-    }
-    return true;
-  }
-
-  pid_t pid_ = -1;
-  int reports_ = -1;
-};
 
 void report(int fd, std::int64_t value) {
   [[maybe_unused]] auto written = ::write(fd, &value, sizeof value);
@@ -109,7 +55,7 @@ TEST(KilledWriter, EveryReturnedWriteSurvives) {
   const auto file = dir / "prefs.sqlite";
   const Values written = {
       {"Coin", 1000}, {"myName", "勇者"}, {"Hero4", "2_1_1_1_1_1"}, {"Level2", 1}};
-  Child child([&](int fd) {
+  ChildProcess child([&](int fd) {
     engine::Log log;
     log.setEcho(false);
     auto store = engine::openSqliteStore(file, log);
@@ -188,7 +134,7 @@ TEST(KilledWriter, ThousandRandomKillsLoseNoReturnedWrite) {
       expected.clear();
     }
     const bool whileOpening = round % kKillWhileOpeningEvery == 0;
-    Child child([&](int fd) { writeForever(file, next, fd); });
+    ChildProcess child([&](int fd) { writeForever(file, next, fd); });
     if (!whileOpening) {
       ASSERT_EQ(child.read<std::int64_t>(2), (std::vector<std::int64_t>{kOpened, next}));
     }
