@@ -80,7 +80,7 @@ TEST(BattleEnd, ABalanceNearTheTopIsHeldAtTheLargestValueInsteadOfWrapping) {
   ASSERT_TRUE(w.untilOver());
   EXPECT_EQ(w.prefs().getInt("Coin"), INT_MAX);
   EXPECT_EQ(w.prefs().getInt("Diamond"), 25);
-  EXPECT_TRUE(w.logged("Coin would pass 2147483647"));
+  EXPECT_TRUE(w.logMentions("Coin would pass 2147483647"));
 }
 
 TEST(BattleEnd, FromTheMapAWonBattleAtDoubleSpeedReturnsToTheMapAtNormalSpeedWithTheNewLevelStates) {

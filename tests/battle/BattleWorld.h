@@ -65,11 +65,6 @@ struct BattleWorld : testing_support::GameWorld {
       if (l.level == engine::LogLevel::Error) out.push_back(l.text);
     return out;
   }
-  bool logged(const std::string& part) {
-    for (auto& l : engine.log().lines())
-      if (l.text.find(part) != std::string::npos) return true;
-    return false;
-  }
 };
 
 }  // namespace battle_test

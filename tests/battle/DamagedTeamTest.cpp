@@ -35,7 +35,7 @@ TEST(DamagedTeam, ASlotOutsideTheHeroNumbersIsFoughtByAnOwnedHeroNotAlreadyFight
       EXPECT_EQ(w.maxHp(kHeroes[i]), "300");
       EXPECT_EQ(w.prefs().getInt("Fighter" + std::to_string(i + 1)), c.slots[i]) << "the store is left as it is";
     }
-    EXPECT_TRUE(w.logged(c.logged));
+    EXPECT_TRUE(w.logMentions(c.logged));
     w.h.waitTicks(5);
     EXPECT_NE(w.h.property("Canvas/Hero1/Body", "pos"), "0,0") << "the battle runs";
   }
@@ -51,7 +51,7 @@ TEST(DamagedTeam, ARecordThatDoesNotParseFightsWithLevel1StatsAndIsLogged) {
     w.fight(1);
     EXPECT_EQ(w.maxHp(kHeroes[0]), "300");
     EXPECT_EQ(w.maxHp(kHeroes[1]), "1200");
-    EXPECT_TRUE(w.logged("Hero1")) << "the damaged record is named in the log";
+    EXPECT_TRUE(w.logMentions("Hero1")) << "the damaged record is named in the log";
     EXPECT_EQ(w.prefs().getString("Hero1"), record);
     ASSERT_TRUE(w.untilOver());
   }
@@ -67,7 +67,7 @@ TEST(DamagedTeam, AChosenLevelOutsideTheMapIsLoggedAndBroughtIntoRange) {
     BattleWorld w;
     w.fight(c.chosen);
     EXPECT_EQ(w.maxHp(battle_test::kEnemies[0]), c.enemyHp);
-    EXPECT_TRUE(w.logged("the chosen level " + std::to_string(c.chosen) + " is not an adventure level"));
+    EXPECT_TRUE(w.logMentions("the chosen level " + std::to_string(c.chosen) + " is not an adventure level"));
   }
 }
 

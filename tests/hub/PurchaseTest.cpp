@@ -43,11 +43,6 @@ struct ShopGame : GameWorld {
     tap(coins ? p::coinTier(tier) : p::diaTier(tier));
     tap((coins ? p::kCoinShop : p::kDiaShop) + "/CloseBtn");
   }
-  bool logged(const std::string& fragment) {
-    for (const auto& line : engine.log().lines())
-      if (line.text.find(fragment) != std::string::npos) return true;
-    return false;
-  }
   std::vector<std::string> acks() {
     std::vector<std::string> out;
     for (auto& c : host->callsOf("SendPurchaseAck")) out.push_back(c.args.at(0));
@@ -151,7 +146,7 @@ TEST(Purchases, ADamagedStoredListIsKeptAsideAndLosesNothingElse) {
   w.open("AdvScene");
   auto before = othersThan("PendingPurchases", w.prefs().entries());
   w.buy(true, 1);
-  EXPECT_TRUE(w.logged("\"PendingPurchases\" is not a list of purchases"));
+  EXPECT_TRUE(w.logMentions("\"PendingPurchases\" is not a list of purchases"));
   EXPECT_EQ(w.prefs().getString("PendingPurchasesDamaged"), "[{\"product\":");
   EXPECT_TRUE(othersThan("PendingPurchases", w.prefs().entries()) == before) << "another key changed";
   w.answer("UiManager", "ShopResult", "1");

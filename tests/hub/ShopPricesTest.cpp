@@ -22,12 +22,6 @@ std::string priceList(int tiers = 9) {
 
 void sendPrices(HubWorld& w, const std::string& list) { w.answer("UiManager", "ProductPrices", list); }
 
-bool logged(HubWorld& w, const std::string& fragment) {
-  for (const auto& line : w.engine.log().lines())
-    if (line.text.find(fragment) != std::string::npos) return true;
-  return false;
-}
-
 TEST(ShopPrices, EveryTierShowsThePriceOfItsProductInBothShops) {
   HubWorld w;
   w.open("AdvScene");
@@ -87,7 +81,7 @@ TEST(ShopPrices, WhatCannotBeShownIsLoggedAndLeftOut) {
     sendPrices(w, c.list);
     EXPECT_EQ(w.text(priceLabel(true, 1)), c.tier1);
     EXPECT_EQ(w.text(priceLabel(false, 1)), c.tier1);
-    if (c.logged) EXPECT_TRUE(logged(w, c.logged)) << "no log line with: " << c.logged;
+    if (c.logged) EXPECT_TRUE(w.logMentions(c.logged)) << "no log line with: " << c.logged;
   }
 }
 

@@ -53,6 +53,12 @@ struct GameWorld {
   std::string toast() { return shown("UiCanvas/Toast") ? text("UiCanvas/Toast/ToastText") : ""; }
   // Lets the values that a change counts up (or down) reach their new texts.
   void settle() { h.waitGame(game::Feedback::kRollSeconds + 0.05); }
+  // Whether a line of the engine's log contains `part`.
+  bool logMentions(const std::string& part) {
+    for (const auto& l : engine.log().lines())
+      if (l.text.find(part) != std::string::npos) return true;
+    return false;
+  }
   // The analytics events sent so far, as "name=value".
   std::vector<std::string> events() {
     std::vector<std::string> out;
