@@ -56,8 +56,11 @@ TEST(BattleEnd, AWinPaysCoinsDiamondsAndOneDrawnItemCountedByFirstOrLaterWinAndO
     EXPECT_EQ(w.prefs().getInt(c.bagKey), 2 + c.count);
     EXPECT_EQ(w.prefs().getInt("Level" + std::to_string(c.level)), 2);
     std::string next = "Level" + std::to_string(c.level + 1);
-    if (c.nextAfter) EXPECT_EQ(w.prefs().getInt(next), *c.nextAfter);
-    else EXPECT_FALSE(w.prefs().hasKey(next));
+    if (c.nextAfter) {
+      EXPECT_EQ(w.prefs().getInt(next), *c.nextAfter);
+    } else {
+      EXPECT_FALSE(w.prefs().hasKey(next));
+    }
     int otherBags = 0;
     for (int n = 1; n <= 14; ++n)
       if ("Bag" + std::to_string(n) != c.bagKey) otherBags += w.prefs().getInt("Bag" + std::to_string(n));

@@ -148,7 +148,9 @@ TEST(HeroScreen, BoxesAndPanelsNameTheirHeroes) {
     const std::string box = path::box(c.box);
     EXPECT_EQ(w.text(box + "/Name/Text"), c.name) << c.box;
     EXPECT_EQ(w.shown(box + "/Icon/Level"), c.level != nullptr) << c.box;
-    if (c.level) EXPECT_EQ(w.text(box + "/Icon/Level"), c.level) << c.box;
+    if (c.level) {
+      EXPECT_EQ(w.text(box + "/Icon/Level"), c.level) << c.box;
+    }
     EXPECT_EQ(w.shown(box + "/Silhouette"), c.pieces != nullptr) << c.box;
     EXPECT_EQ(w.shown(box + "/Pieces"), c.pieces != nullptr) << c.box;
     if (c.pieces) {

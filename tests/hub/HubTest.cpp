@@ -57,7 +57,9 @@ TEST(Hub, TheButtonOfTheScreenUnderneathStandsOutByPlaceFaceAndMarker) {
       EXPECT_EQ(w.h.property(button, "color"), b == screen ? current : plain) << button;
     }
     EXPECT_EQ(w.shown(p::kNavMarker), screen < 5);
-    if (screen < 5) EXPECT_EQ(w.pos(p::kNavMarker), std::string(kNavX[screen]) + ",145");
+    if (screen < 5) {
+      EXPECT_EQ(w.pos(p::kNavMarker), std::string(kNavX[screen]) + ",145");
+    }
   }
 }
 

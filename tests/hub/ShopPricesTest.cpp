@@ -81,7 +81,9 @@ TEST(ShopPrices, WhatCannotBeShownIsLoggedAndLeftOut) {
     sendPrices(w, c.list);
     EXPECT_EQ(w.text(priceLabel(true, 1)), c.tier1);
     EXPECT_EQ(w.text(priceLabel(false, 1)), c.tier1);
-    if (c.logged) EXPECT_TRUE(w.logMentions(c.logged)) << "no log line with: " << c.logged;
+    if (c.logged) {
+      EXPECT_TRUE(w.logMentions(c.logged)) << "no log line with: " << c.logged;
+    }
   }
 }
 
