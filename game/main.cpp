@@ -154,10 +154,18 @@ int main(int argc, char** argv) {
   if (opt.host.empty()) opt.host = opt.headless || !opt.screenshot.empty() ? "none" : "desktop";
   std::filesystem::path dataDir = opt.dataDir.empty() ? engine::defaultDataDir() : std::filesystem::path(opt.dataDir);
   if (app.got_subcommand("prefs")) return engine::runPrefsTool(dataDir, opt.prefsArgs, std::cout, std::cerr);
+  // The game and the audit find the assets alike: from the program's own file, so a game
+  // started through PATH (argv[0] a bare name) finds them too.
+  std::filesystem::path assets = engine::Resources::locateAssets(engine::Resources::runningExecutable(argv[0]));
+  if (assets.empty()) {
+    std::fprintf(stderr,
+                 "twelve-heroes: cannot find the game's assets beside the program (share/twelve-heroes/assets "
+                 "or assets); set TWELVE_HEROES_ASSETS to the assets folder\n");
+    return 2;
+  }
   if (app.got_subcommand("ui-audit")) {
     engine::AuditRunOptions audit;
     audit.outDir = opt.auditOut;
-    std::filesystem::path assets = engine::Resources::locateAssets(argv[0]);
     return engine::runAudit(game::uiAuditStates(), [&] { return game::makeAuditWorld(assets); }, audit, std::cout);
   }
   // The script is read before anything else starts, so a script that cannot be read costs nothing.
@@ -174,13 +182,7 @@ int main(int argc, char** argv) {
   }
 
   engine::EngineConfig config;
-  config.assets = engine::Resources::locateAssets(engine::Resources::runningExecutable(argv[0]));
-  if (config.assets.empty()) {
-    std::fprintf(stderr,
-                 "twelve-heroes: cannot find the game's assets beside the program (share/twelve-heroes/assets "
-                 "or assets); set TWELVE_HEROES_ASSETS to the assets folder\n");
-    return 2;
-  }
+  config.assets = assets;
   config.seed = app.count("--seed") ? opt.seed : std::uint64_t(std::random_device{}());
   host::ConfirmQueue scriptAnswers;  // without a window the script answers the desktop host's question
   engine::Engine eng(config);
