@@ -1,6 +1,7 @@
 #include "game/screens/heroes/HeroBox.h"
 
 #include "engine/ui/Widgets.h"
+#include "game/screens/bag/BagNames.h"
 #include "game/screens/heroes/HeroNames.h"
 
 namespace game {
@@ -43,7 +44,7 @@ void HeroBox::ShowOwned(int i, int hero, const std::string& level) {
 void HeroBox::ShowToWin(int i, int hero, const engine::Picture& pic, std::int64_t pieces) {
   label(at(Names, i), true, heroName(hero));
   label(at(Levels, i), false);
-  label(at(Pieces, i), true, std::to_string(pieces) + " / 50");
+  label(at(Pieces, i), true, std::to_string(pieces) + " / " + std::to_string(bagscreen::kGainPieces));
   if (auto* s = at(Silhouettes, i)) {
     s->picture = pic;
     s->object().setVisible(true);

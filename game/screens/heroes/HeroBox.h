@@ -37,7 +37,7 @@ struct HeroBox {
   // Box i shows owned hero `hero` at `level` (the record's level text).
   void ShowOwned(int i, int hero, const std::string& level);
   // Box i (locked) shows the silhouette `pic` of hero `hero`, of whose pieces `pieces` are
-  // in the bag; 50 win it.
+  // in the bag; bagscreen::kGainPieces (50) win it.
   void ShowToWin(int i, int hero, const engine::Picture& pic, std::int64_t pieces);
 };
 
