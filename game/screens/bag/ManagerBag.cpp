@@ -87,7 +87,7 @@ void ManagerBag::UpdateNum() {
     if (!open) continue;
     if (slot.IconSprite) slot.IconSprite->picture = pictureOf(PropPic, TrueOrder[i]);
     if (slot.NumsText) slot.NumsText->setText(std::to_string(counts[i]));
-    if (slot.NameText) slot.NameText->setText(itemName(TrueOrder[i]));
+    setLabel(slot.NameText, itemName(TrueOrder[i]));
   }
 }
 
@@ -95,7 +95,7 @@ void ManagerBag::SetDetail(int order) {
   if (PropImage) PropImage->picture = pictureOf(PropPic, order);
   if (OwnText) OwnText->setText(label::kOwnOpen + std::to_string(Held(order)) + label::kOwnClose);
   if (Intro) Intro->setText(introOf(order));
-  if (PropName) PropName->setText(itemName(order));
+  setLabel(PropName, itemName(order));
 }
 
 int ManagerBag::ProbabilityRandomRumber(std::span<const int> rate) { return drawRate(rate, engine().random()); }

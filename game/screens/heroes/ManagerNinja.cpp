@@ -118,7 +118,7 @@ void ManagerNinja::OpenBox(engine::Object* button) {
   HeroIndex = TrueOrder[*k - 1];
   LoadCurrentRecord();
   heroDetails.setHeroPic(pictureOf(HeroPics, HeroIndex));
-  if (heroDetails.Name) heroDetails.Name->setText(heroName(HeroIndex));
+  setLabel(heroDetails.Name, heroName(HeroIndex));
   show(heroDetails.HeroDetailPanel, true);
   StaticMes::TalvoCallSendEvent(numbered(ev::kOpenRoleBox, HeroIndex), ev::kOne);
 }
@@ -206,9 +206,8 @@ void ManagerNinja::ShowFighters() {
 void ManagerNinja::OpenTeam(engine::Object*) {
   StaticMes::SoundShow(cue::kClick);
   ShowFighters();
-  if (TeamSet.Hint)
-    TeamSet.Hint->setText(HeroIndex < 1 ? std::string(heroscreen::text::kPickHeroFirst)
-                                        : heroscreen::text::kPlaceHero + heroName(HeroIndex));
+  setLabel(TeamSet.Hint, HeroIndex < 1 ? std::string(heroscreen::text::kPickHeroFirst)
+                                       : heroscreen::text::kPlaceHero + heroName(HeroIndex));
   show(TeamSet.TeamPanel, true);
   StaticMes::TalvoCallSendEvent(ev::kOpenTeamSetPanel, ev::kOne);
 }

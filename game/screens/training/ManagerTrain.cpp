@@ -321,7 +321,7 @@ void ManagerTrain::EndWithoutVideo(const std::string& why) {
 }
 
 void ManagerTrain::SetLoseReason(bool videoFault) {
-  if (LoseHint) LoseHint->setText(videoFault ? std::string(train::text::kCannotPlay) : loseHint_);
+  setLabel(LoseHint, videoFault ? std::string(train::text::kCannotPlay) : loseHint_);
   show(LoseReplayBtn, !videoFault);
   if (Shortfall) {
     bool named = !videoFault && missed_;

@@ -81,7 +81,7 @@ void ManagerWild::Search(engine::Object*) {
     prefs.setInt(key::kLoginTime, today);
   });
   if (Icon && std::size_t(r.item) <= pics.size()) Icon->picture = pics[r.item - 1];
-  if (ItemName) ItemName->setText(itemName(r.item));
+  setLabel(ItemName, itemName(r.item));
   if (NumText) NumText->setText(r.label);
   show(RewardsPanel, true);
   showNextSearch();
