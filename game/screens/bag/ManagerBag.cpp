@@ -153,8 +153,8 @@ void ManagerBag::Use(engine::Object*) {
   if (!plan.record.empty()) prefs.setString(numbered(key::kHero, BoxIndex), plan.record);
   if (plan.box) {
     std::int32_t amount = boxPay(*plan.box, ProbabilityRandomRumber(kBoxRates));
-    std::int64_t before = prefs.getInt(plan.box->currencyKey);
-    std::int64_t credited = addToCounter(prefs, engine().log(), plan.box->currencyKey, amount, "bag box") - before;
+    std::int64_t balance = prefs.getInt(plan.box->currencyKey);
+    std::int64_t credited = addToCounter(prefs, engine().log(), plan.box->currencyKey, amount, "bag box") - balance;
     tipText = plan.box->tipBefore + std::to_string(credited) + plan.box->tipAfter;
   }
   action.commit();
