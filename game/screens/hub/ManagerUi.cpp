@@ -187,8 +187,6 @@ void ManagerUi::recharge(engine::Object* buttonObj) {
   send(ev::kChargeBtnClick);
 }
 
-void ManagerUi::ShopResult(const std::string& isOne) { PurchaseService::of(engine()).ShopResult(isOne); }
-
 void ManagerUi::showPurchaseOutcome(bool credited) {
   ShowTip(credited ? hubtext::kPurchaseSucceed : hubtext::kPurchaseFailed);
   if (credited) UpdateMoney();

@@ -4,7 +4,9 @@
 // of every main screen but the battle; the screen underneath looks it up before its first
 // frame (engine.findComponent<ManagerUi>()) and uses ShowTip, ShowToast, UpdateMoney and
 // LockUi.
-// Its display object is named "UiManager": the host addresses ShopResult to it.
+// Its display object is named "UiManager", the receiver the host addresses its purchase
+// answers and prices to; the purchase service and the shop's price list take those
+// (PurchaseService.h, ShopPrices.h), whatever screen is loaded.
 //
 // When created: the currency labels, then UiPos (the player name; every navigation button
 // at y 150 in the plain face, the one of the screen underneath at 175 in the current face
@@ -87,9 +89,6 @@ class ManagerUi : public engine::Component {
   void UiPos();
   void CloseTip();
   void UiSceneBtn(engine::Object* buttonObj, const std::string& buttonName);
-  // The host's purchase answer, settled by the purchase service (which the host reaches
-  // directly; this is the same entry for callers in the game).
-  void ShopResult(const std::string& isOne);
   // Called by the purchase service after it settled an answer.
   void showPurchaseOutcome(bool credited);
   // Called when the host's price list changed: every tier shows its product's price.
