@@ -25,15 +25,18 @@ int alignedX(HAlign a, int blockWidth, int lineWidth) {
   return (blockWidth - lineWidth) / 2;
 }
 
+// The width in pixels of `s` set in `font`.
+int widthIn(TTF_Font* font, std::string_view s) {
+  int w = 0, h = 0;
+  if (!s.empty()) TTF_SizeUTF8(font, std::string(s).c_str(), &w, &h);
+  return w;
+}
+
 std::vector<TextLine> layoutRuns(const TextCommand& cmd, int wrapWidth, TTF_Font* font) {
   std::vector<TextRun> own;
   if (!cmd.runs) own.push_back(TextRun{cmd.literal, std::nullopt});
-  auto measure = [font](std::string_view s) {
-    int w = 0, h = 0;
-    if (!s.empty()) TTF_SizeUTF8(font, std::string(s).c_str(), &w, &h);
-    return w;
-  };
-  return TextLayout::layout(cmd.runs ? *cmd.runs : own, wrapWidth, measure);
+  return TextLayout::layout(cmd.runs ? *cmd.runs : own, wrapWidth,
+                            [font](std::string_view s) { return widthIn(font, s); });
 }
 
 int longestOf(const std::vector<TextLine>& lines) {
@@ -139,11 +142,6 @@ bool TextTextures::render(Entry& e, const TextCommand& cmd) {
   TTF_Font* font = fonts_.font(std::max(1, e.drawnPixels), cmd.bold);
   if (!font) return false;
   ++renders_;
-  auto measure = [font](std::string_view s) {
-    int w = 0, h = 0;
-    if (!s.empty()) TTF_SizeUTF8(font, std::string(s).c_str(), &w, &h);
-    return w;
-  };
   std::vector<TextLine> lines = layoutRuns(cmd, e.wrapWidth, font);
   e.lineHeight = TTF_FontLineSkip(font);
   e.ascent = TTF_FontAscent(font);
@@ -157,7 +155,7 @@ bool TextTextures::render(Entry& e, const TextCommand& cmd) {
   e.endX = alignedX(cmd.halign, e.width, last.width) + last.width;
   e.endY = (int(lines.size()) - 1) * e.lineHeight;
   if (cmd.underlineFrom != std::string::npos && cmd.runs == nullptr) {
-    e.underlineX0 = alignedX(cmd.halign, e.width, last.width) + measure(cmd.literal.substr(0, cmd.underlineFrom));
+    e.underlineX0 = alignedX(cmd.halign, e.width, last.width) + widthIn(font, cmd.literal.substr(0, cmd.underlineFrom));
     e.underlineX1 = e.endX;
   }
   if (longest == 0) return true;  // only the caret line: nothing to render
