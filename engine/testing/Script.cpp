@@ -55,27 +55,277 @@ std::string prefValue(PrefStore& store, const std::string& key) {
 // A time scale above this would run so many fixed ticks per frame that a wait never ends.
 constexpr double kMaxTimeScale = 100;
 
-struct Usage {
-  const char* name;
-  int minArgs, maxArgs;  // after the command word
-  const char* args;
-};
-const Usage kCommands[] = {
-    {"load", 1, 1, "SCENE"},          {"tap", 1, 1, "PATH"},
-    {"type", 2, 2, "PATH TEXT"},      {"paste", 2, 2, "PATH TEXT"},
-    {"key", 1, 1, "tab|enter|space|escape|backspace"}, {"wait", 1, 1, "SECONDS"},
-    {"wait-real", 1, 1, "SECONDS"},   {"wait-ticks", 1, 1, "N"},
-    {"frames", 1, 2, "N [DT]"},       {"date", 1, 1, "YYYYMMDD"},
-    {"network", 1, 1, "none|lan|carrier"}, {"timescale", 1, 1, "X"},
-    {"random", 1, 1000, "N..."},      {"host", 2, 3, "OBJECT METHOD [ARG]"},
-    {"host-fail", 1, 1, "METHOD|all|none"}, {"host-calls", 0, 0, ""},
-    {"expect-call", 1, 100, "METHOD [ARG...]"}, {"expect-no-call", 1, 1, "METHOD"},
-    {"clear-calls", 0, 0, ""},        {"log", 0, 1, "[PREFIX]"},
-    {"expect-log", 1, 1, "TEXT"},     {"print", 1, 1, "PATH"},
-    {"expect", 3, 3, "PATH PROPERTY VALUE"}, {"prefs", 0, 0, ""},
-    {"expect-pref", 2, 2, "KEY VALUE"}, {"set-pref", 2, 2, "KEY INT"},
-    {"set-pref-string", 2, 2, "KEY TEXT"}, {"echo", 0, 1, "[TEXT]"},
-    {"screenshot", 1, 1, "FILE"},     {"confirm-purchase", 1, 1, "buy|cancel"},
+using Args = ScriptArgs;
+
+std::string scriptedHostMissing(const std::string& cmd) {
+  return cmd + " needs the scripted host (run with --host scripted)";
+}
+
+std::string load(ScriptContext& c, const Args& a) {
+  if (!c.harness.engine().hasScene(a[1])) return "no scene named \"" + a[1] + "\"";
+  c.harness.load(a[1]);
+  return "";
+}
+
+std::string tap(ScriptContext& c, const Args& a) {
+  std::string why;
+  return c.harness.tap(a[1], &why) ? "" : "cannot tap: " + why;
+}
+
+std::string type(ScriptContext& c, const Args& a) {
+  std::string why;
+  return c.harness.type(a[1], a[2], &why) ? "" : "cannot type: " + why;
+}
+
+std::string paste(ScriptContext& c, const Args& a) {
+  std::string why;
+  return c.harness.paste(a[1], a[2], &why) ? "" : "cannot paste: " + why;
+}
+
+std::string key(ScriptContext& c, const Args& a) {
+  UiInput& in = c.harness.engine().input();
+  if (a[1] == "tab") in.tab();
+  else if (a[1] == "enter") in.enter();
+  else if (a[1] == "space" && in.focused()) in.textInput(" ");  // what a window sends to a field
+  else if (a[1] == "space") in.space();
+  else if (a[1] == "escape") in.escape();
+  else if (a[1] == "backspace") in.backspace();
+  else return "key: expected tab, enter, space, escape or backspace";
+  return "";
+}
+
+bool seconds(const std::string& s, double& out) { return toDouble(s, out) && out >= 0 && out <= Harness::kMaxWaitSeconds; }
+
+std::string secondsExpected(const std::string& cmd) {
+  return cmd + ": expected a number of seconds from 0 to " + formatNumber(Harness::kMaxWaitSeconds);
+}
+
+std::string waitGame(ScriptContext& c, const Args& a) {
+  double d = 0;
+  if (!seconds(a[1], d)) return secondsExpected(a[0]);
+  if (c.harness.waitGame(d)) return "";
+  return "wait: game time did not pass " + a[1] + " s in " + std::to_string(Harness::kMaxFrames) + " frames (time scale " +
+         formatNumber(c.harness.engine().timeScale()) + ")";
+}
+
+std::string waitReal(ScriptContext& c, const Args& a) {
+  double d = 0;
+  if (!seconds(a[1], d)) return secondsExpected(a[0]);
+  c.harness.waitReal(d);
+  return "";
+}
+
+std::string waitTicks(ScriptContext& c, const Args& a) {
+  long long i = 0;
+  if (!toInt(a[1], i) || i < 0 || i > Harness::kMaxTicks)
+    return "wait-ticks: expected a whole number from 0 to " + std::to_string(Harness::kMaxTicks);
+  if (c.harness.waitTicks(int(i))) return "";
+  return "wait-ticks: " + a[1] + " ticks did not run in " + std::to_string(Harness::kMaxFrames) + " frames (time scale " +
+         formatNumber(c.harness.engine().timeScale()) + ")";
+}
+
+std::string frames(ScriptContext& c, const Args& a) {
+  long long i = 0;
+  if (!toInt(a[1], i) || i < 0 || i > Harness::kMaxFrames)
+    return "frames: expected a whole number from 0 to " + std::to_string(Harness::kMaxFrames);
+  double dt = Harness::kFrame;
+  if (a.size() == 3 && !seconds(a[2], dt))
+    return "frames: DT must be a number of seconds from 0 to " + formatNumber(Harness::kMaxWaitSeconds);
+  c.harness.frames(int(i), dt);
+  return "";
+}
+
+std::string date(ScriptContext& c, const Args& a) {
+  long long i = 0;
+  if (!toInt(a[1], i) || i < INT32_MIN || i > INT32_MAX || !c.harness.engine().calendar().setFixed(std::int32_t(i)))
+    return "date: expected a valid date YYYYMMDD";
+  return "";
+}
+
+std::string network(ScriptContext& c, const Args& a) {
+  auto r = parseReachability(a[1]);
+  if (!r) return "network: expected none, lan or carrier";
+  c.harness.engine().network().force(*r);
+  return "";
+}
+
+std::string timescale(ScriptContext& c, const Args& a) {
+  double d = 0;
+  if (!toDouble(a[1], d) || d < 0 || d > kMaxTimeScale) return "timescale: expected a number from 0 to " + formatNumber(kMaxTimeScale);
+  c.harness.engine().setTimeScale(float(d));
+  return "";
+}
+
+std::string random(ScriptContext& c, const Args& a) {
+  for (std::size_t k = 1; k < a.size(); ++k) {
+    long long i = 0;
+    if (!toInt(a[k], i) || i < INT_MIN || i > INT_MAX) return "random: \"" + a[k] + "\" is not a whole number";
+    c.harness.engine().random().pushNext(int(i));
+  }
+  return "";
+}
+
+std::string host(ScriptContext& c, const Args& a) {
+  Engine& e = c.harness.engine();
+  e.bridge().post({a[1], a[2], a.size() == 4 ? a[3] : ""});
+  e.frame(0);
+  return "";
+}
+
+std::string hostFail(ScriptContext& c, const Args& a) {
+  if (!c.host) return scriptedHostMissing(a[0]);
+  if (a[1] == "all") c.host->failAll(true);
+  else if (a[1] == "none") c.host->failAll(false);
+  else c.host->failMethod(a[1]);
+  return "";
+}
+
+std::string hostCalls(ScriptContext& c, const Args& a) {
+  if (!c.host) return scriptedHostMissing(a[0]);
+  for (auto& call : c.host->calls()) {
+    c.out << call.method;
+    for (auto& arg : call.args) c.out << ' ' << quote(arg);
+    c.out << '\n';
+  }
+  return "";
+}
+
+std::string expectCall(ScriptContext& c, const Args& a) {
+  if (!c.host) return scriptedHostMissing(a[0]);
+  std::vector<std::string> want(a.begin() + 2, a.end());
+  for (auto& call : c.host->calls())
+    if (call.method == a[1] && call.args == want) return "";
+  std::string seen;
+  for (auto& call : c.host->callsOf(a[1])) {
+    seen += "\n  " + call.method;
+    for (auto& arg : call.args) seen += " " + quote(arg);
+  }
+  return "expected a host call " + a[1] + " with those arguments; calls of " + a[1] + ":" + (seen.empty() ? " none" : seen);
+}
+
+std::string expectNoCall(ScriptContext& c, const Args& a) {
+  if (!c.host) return scriptedHostMissing(a[0]);
+  return c.host->callsOf(a[1]).empty() ? "" : "expected no host call " + a[1] + ", but there was one";
+}
+
+std::string clearCalls(ScriptContext& c, const Args& a) {
+  if (!c.host) return scriptedHostMissing(a[0]);
+  c.host->clear();
+  return "";
+}
+
+std::string log(ScriptContext& c, const Args& a) {
+  for (auto& l : c.harness.engine().log().lines())
+    if (a.size() == 1 || l.text.rfind(a[1], 0) == 0) c.out << levelName(l.level) << ": " << l.text << '\n';
+  return "";
+}
+
+std::string expectLog(ScriptContext& c, const Args& a) {
+  if (c.harness.engine().log().has(a[1])) return "";
+  return "expected a log line " + quote(a[1]) + ", but none was written";
+}
+
+std::string print(ScriptContext& c, const Args& a) {
+  c.out << c.harness.describe(a[1]) << '\n';
+  return "";
+}
+
+std::string expect(ScriptContext& c, const Args& a) {
+  auto v = c.harness.property(a[1], a[2]);
+  if (!v) return c.harness.find(a[1]) ? "\"" + a[1] + "\" has no property \"" + a[2] + "\"" : "no object at \"" + a[1] + "\"";
+  if (*v != a[3]) return "expected " + a[1] + " " + a[2] + " = " + quote(a[3]) + ", got " + quote(*v);
+  return "";
+}
+
+std::string prefs(ScriptContext& c, const Args&) {
+  for (auto& entry : c.harness.engine().prefs().entries()) {
+    if (auto* iv = std::get_if<std::int32_t>(&entry.value)) c.out << entry.key << "\tint\t" << *iv << '\n';
+    else c.out << entry.key << "\tstring\t" << quote(std::get<std::string>(entry.value)) << '\n';
+  }
+  return "";
+}
+
+std::string expectPref(ScriptContext& c, const Args& a) {
+  std::string v = prefValue(c.harness.engine().prefs(), a[1]);
+  return v == a[2] ? "" : "expected pref " + a[1] + " = " + quote(a[2]) + ", got " + quote(v);
+}
+
+std::string setPref(ScriptContext& c, const Args& a) {
+  long long i = 0;
+  if (!toInt(a[2], i) || i < INT32_MIN || i > INT32_MAX) return "set-pref: expected a 32-bit whole number";
+  c.harness.engine().prefs().setInt(a[1], std::int32_t(i));
+  return "";
+}
+
+std::string setPrefString(ScriptContext& c, const Args& a) {
+  c.harness.engine().prefs().setString(a[1], a[2]);
+  return "";
+}
+
+std::string echo(ScriptContext& c, const Args& a) {
+  c.out << (a.size() == 2 ? a[1] : "") << '\n';
+  return "";
+}
+
+std::string screenshot(ScriptContext& c, const Args& a) {
+  if (!c.screenshot) return "screenshot: no renderer in this run";
+  std::string reason;
+  return c.screenshot(a[1], reason) ? "" : "screenshot failed: " + reason;
+}
+
+std::string confirmPurchase(ScriptContext& c, const Args& a) {
+  if (a[1] != "buy" && a[1] != "cancel") return "confirm-purchase: expected buy or cancel, got " + quote(a[1]);
+  if (!c.confirmPurchase) return "confirm-purchase needs a host that asks before it charges (run with --host desktop)";
+  c.confirmPurchase(a[1] == "buy");
+  return "";
+}
+
+// The commands. The help lines are README's runner table (scriptCommandsMarkdown).
+const ScriptCommand kCommands[] = {
+    {"load", 1, 1, "SCENE", "load a screen", load},
+    {"tap", 1, 1, "PATH",
+     "press and release on the object through the pointer; fails when it is hidden, covered (the message names "
+     "what covers it) or not interactable",
+     tap},
+    {"type", 2, 2, "PATH TEXT", "focus the field and type TEXT, one change per character", type},
+    {"paste", 2, 2, "PATH TEXT", "focus the field and paste TEXT as one change", paste},
+    {"key", 1, 1, "tab|enter|space|escape|backspace",
+     "a key, as the window has it: Tab moves the focus, Enter presses the focused button or submits the focused "
+     "field's form, Space presses the focused button (in a field it types a blank), Esc presses the top panel's "
+     "cancel button",
+     key},
+    {"wait", 1, 1, "SECONDS", "let game seconds pass; fails when game time cannot pass (time scale 0)", waitGame},
+    {"wait-real", 1, 1, "SECONDS", "let real seconds pass", waitReal},
+    {"wait-ticks", 1, 1, "N", "run frames until N more fixed ticks have run", waitTicks},
+    {"frames", 1, 2, "N [DT]", "run N frames of DT real seconds each (default 1/60)", frames},
+    {"date", 1, 1, "YYYYMMDD", "fix the local date", date},
+    {"network", 1, 1, "none|lan|carrier", "force the network state", network},
+    {"timescale", 1, 1, "X", "set the time scale", timescale},
+    {"random", 1, 1000, "N...", "the next random draws, in order", random},
+    {"host", 2, 3, "OBJECT METHOD [ARG]",
+     "answer as the host: call METHOD of the object named OBJECT (only a host callback, as for the real host), "
+     "then run a zero frame",
+     host},
+    {"host-fail", 1, 1, "METHOD|all|none", "make the scripted host's calls of METHOD (or all, or none) fail", hostFail},
+    {"host-calls", 0, 0, "", "print the host calls made so far (scripted host)", hostCalls},
+    {"expect-call", 1, 100, "METHOD [ARG...]", "check that a host call with exactly these arguments was made (scripted host)",
+     expectCall},
+    {"expect-no-call", 1, 1, "METHOD", "check that no host call of METHOD was made (scripted host)", expectNoCall},
+    {"clear-calls", 0, 0, "", "forget the host calls made so far (scripted host)", clearCalls},
+    {"log", 0, 1, "[PREFIX]", "print the log lines (those that start with PREFIX)", log},
+    {"expect-log", 1, 1, "TEXT", "check that a log line equal to TEXT was written", expectLog},
+    {"print", 1, 1, "PATH", "print an object's state: visible, active, interactable, text, picture, color, value, max, pos, center",
+     print},
+    {"expect", 3, 3, "PATH PROPERTY VALUE", "check one of the properties `print` shows", expect},
+    {"prefs", 0, 0, "", "print the store", prefs},
+    {"expect-pref", 2, 2, "KEY VALUE", "check a stored value, as text (`(absent)` for a missing key)", expectPref},
+    {"set-pref", 2, 2, "KEY INT", "store a 32-bit whole number", setPref},
+    {"set-pref-string", 2, 2, "KEY TEXT", "store a text", setPrefString},
+    {"echo", 0, 1, "[TEXT]", "print TEXT", echo},
+    {"screenshot", 1, 1, "FILE", "render the screen to a PNG (where the run has a renderer)", screenshot},
+    {"confirm-purchase", 1, 1, "buy|cancel",
+     "answer the desktop host's next question before it charges (`--host desktop`); unanswered, it buys",
+     confirmPurchase},
 };
 
 }  // namespace
@@ -179,147 +429,34 @@ ScriptResult ScriptRunner::run(const std::string& text, const std::string& name)
   return {};
 }
 
-std::string ScriptRunner::exec(const std::vector<std::string>& a) {
+std::span<const ScriptCommand> scriptCommands() { return kCommands; }
+
+std::string scriptCommandsMarkdown() {
+  auto cell = [](std::string text) {
+    std::string out;
+    for (char ch : text) out += ch == '|' ? std::string("\\|") : std::string(1, ch);
+    return out;
+  };
+  std::string out = "| command | does |\n|---|---|\n";
+  for (auto& c : kCommands)
+    out += "| `" + cell(std::string(c.name) + (*c.args ? " " : "") + c.args) + "` | " + cell(c.help) + " |\n";
+  return out;
+}
+
+std::string ScriptRunner::exec(const ScriptArgs& a) {
   const std::string& cmd = a[0];
-  const Usage* usage = nullptr;
-  for (auto& u : kCommands)
-    if (cmd == u.name) usage = &u;
-  if (!usage) {
+  const ScriptCommand* command = nullptr;
+  for (auto& c : kCommands)
+    if (cmd == c.name) command = &c;
+  if (!command) {
     std::string names;
-    for (auto& u : kCommands) names += std::string(names.empty() ? "" : ", ") + u.name;
+    for (auto& c : kCommands) names += std::string(names.empty() ? "" : ", ") + c.name;
     return "unknown command \"" + cmd + "\" (commands: " + names + ")";
   }
   int n = int(a.size()) - 1;
-  if (n < usage->minArgs || n > usage->maxArgs)
-    return "wrong arguments for " + cmd + ": expected \"" + cmd + (usage->args[0] ? " " : "") + usage->args + "\"";
-  Engine& e = h_.engine();
-  std::string why;
-  double d = 0;
-  long long i = 0;
-
-  if (cmd == "load") {
-    if (!e.hasScene(a[1])) return "no scene named \"" + a[1] + "\"";
-    h_.load(a[1]);
-  } else if (cmd == "tap") {
-    if (!h_.tap(a[1], &why)) return "cannot tap: " + why;
-  } else if (cmd == "type") {
-    if (!h_.type(a[1], a[2], &why)) return "cannot type: " + why;
-  } else if (cmd == "paste") {
-    if (!h_.paste(a[1], a[2], &why)) return "cannot paste: " + why;
-  } else if (cmd == "key") {
-    UiInput& in = e.input();
-    if (a[1] == "tab") in.tab();
-    else if (a[1] == "enter") in.enter();
-    else if (a[1] == "space" && in.focused()) in.textInput(" ");  // what a window sends to a field
-    else if (a[1] == "space") in.space();
-    else if (a[1] == "escape") in.escape();
-    else if (a[1] == "backspace") in.backspace();
-    else return "key: expected tab, enter, space, escape or backspace";
-  } else if (cmd == "wait" || cmd == "wait-real") {
-    if (!toDouble(a[1], d) || d < 0 || d > Harness::kMaxWaitSeconds)
-      return cmd + ": expected a number of seconds from 0 to " + formatNumber(Harness::kMaxWaitSeconds);
-    if (cmd == "wait-real") h_.waitReal(d);
-    else if (!h_.waitGame(d))
-      return "wait: game time did not pass " + a[1] + " s in " + std::to_string(Harness::kMaxFrames) +
-             " frames (time scale " + formatNumber(e.timeScale()) + ")";
-  } else if (cmd == "wait-ticks") {
-    if (!toInt(a[1], i) || i < 0 || i > Harness::kMaxTicks)
-      return "wait-ticks: expected a whole number from 0 to " + std::to_string(Harness::kMaxTicks);
-    if (!h_.waitTicks(int(i)))
-      return "wait-ticks: " + a[1] + " ticks did not run in " + std::to_string(Harness::kMaxFrames) +
-             " frames (time scale " + formatNumber(e.timeScale()) + ")";
-  } else if (cmd == "frames") {
-    if (!toInt(a[1], i) || i < 0 || i > Harness::kMaxFrames)
-      return "frames: expected a whole number from 0 to " + std::to_string(Harness::kMaxFrames);
-    double dt = Harness::kFrame;
-    if (n == 2 && (!toDouble(a[2], dt) || dt < 0 || dt > Harness::kMaxWaitSeconds))
-      return "frames: DT must be a number of seconds from 0 to " + formatNumber(Harness::kMaxWaitSeconds);
-    h_.frames(int(i), dt);
-  } else if (cmd == "date") {
-    if (!toInt(a[1], i) || !e.calendar().setFixed(std::int32_t(i))) return "date: expected a valid date YYYYMMDD";
-  } else if (cmd == "network") {
-    auto r = parseReachability(a[1]);
-    if (!r) return "network: expected none, lan or carrier";
-    e.network().force(*r);
-  } else if (cmd == "timescale") {
-    if (!toDouble(a[1], d) || d < 0 || d > kMaxTimeScale)
-      return "timescale: expected a number from 0 to " + formatNumber(kMaxTimeScale);
-    e.setTimeScale(float(d));
-  } else if (cmd == "random") {
-    for (int k = 1; k <= n; ++k) {
-      if (!toInt(a[k], i)) return "random: \"" + a[k] + "\" is not a whole number";
-      e.random().pushNext(int(i));
-    }
-  } else if (cmd == "host") {
-    e.bridge().post({a[1], a[2], n == 3 ? a[3] : ""});
-    e.frame(0);
-  } else if (cmd == "host-fail") {
-    if (!host_) return "host-fail needs the scripted host (run with --host scripted)";
-    if (a[1] == "all") host_->failAll(true);
-    else if (a[1] == "none") host_->failAll(false);
-    else host_->failMethod(a[1]);
-  } else if (cmd == "host-calls" || cmd == "expect-call" || cmd == "expect-no-call" || cmd == "clear-calls") {
-    if (!host_) return cmd + " needs the scripted host (run with --host scripted)";
-    if (cmd == "clear-calls") {
-      host_->clear();
-      return "";
-    }
-    if (cmd == "host-calls") {
-      for (auto& c : host_->calls()) {
-        out_ << c.method;
-        for (auto& arg : c.args) out_ << ' ' << quote(arg);
-        out_ << '\n';
-      }
-      return "";
-    }
-    std::vector<std::string> want(a.begin() + 2, a.end());
-    bool found = false;
-    for (auto& c : host_->calls()) found = found || (c.method == a[1] && (cmd == "expect-no-call" || c.args == want));
-    if (cmd == "expect-no-call") return found ? "expected no host call " + a[1] + ", but there was one" : "";
-    if (!found) {
-      std::string seen;
-      for (auto& c : host_->callsOf(a[1])) {
-        seen += "\n  " + c.method;
-        for (auto& arg : c.args) seen += " " + quote(arg);
-      }
-      return "expected a host call " + a[1] + " with those arguments; calls of " + a[1] + ":" + (seen.empty() ? " none" : seen);
-    }
-  } else if (cmd == "log") {
-    for (auto& l : e.log().lines())
-      if (n == 0 || l.text.rfind(a[1], 0) == 0) out_ << levelName(l.level) << ": " << l.text << '\n';
-  } else if (cmd == "expect-log") {
-    if (!e.log().has(a[1])) return "expected a log line " + quote(a[1]) + ", but none was written";
-  } else if (cmd == "print") {
-    out_ << h_.describe(a[1]) << '\n';
-  } else if (cmd == "expect") {
-    auto v = h_.property(a[1], a[2]);
-    if (!v) return h_.find(a[1]) ? "\"" + a[1] + "\" has no property \"" + a[2] + "\"" : "no object at \"" + a[1] + "\"";
-    if (*v != a[3]) return "expected " + a[1] + " " + a[2] + " = " + quote(a[3]) + ", got " + quote(*v);
-  } else if (cmd == "prefs") {
-    for (auto& entry : e.prefs().entries()) {
-      if (auto* iv = std::get_if<std::int32_t>(&entry.value)) out_ << entry.key << "\tint\t" << *iv << '\n';
-      else out_ << entry.key << "\tstring\t" << quote(std::get<std::string>(entry.value)) << '\n';
-    }
-  } else if (cmd == "expect-pref") {
-    std::string v = prefValue(e.prefs(), a[1]);
-    if (v != a[2]) return "expected pref " + a[1] + " = " + quote(a[2]) + ", got " + quote(v);
-  } else if (cmd == "set-pref") {
-    if (!toInt(a[2], i) || i < INT32_MIN || i > INT32_MAX) return "set-pref: expected a 32-bit whole number";
-    e.prefs().setInt(a[1], std::int32_t(i));
-  } else if (cmd == "set-pref-string") {
-    e.prefs().setString(a[1], a[2]);
-  } else if (cmd == "echo") {
-    out_ << (n ? a[1] : "") << '\n';
-  } else if (cmd == "confirm-purchase") {
-    if (a[1] != "buy" && a[1] != "cancel") return "confirm-purchase: expected buy or cancel, got " + quote(a[1]);
-    if (!confirmPurchase_) return "confirm-purchase needs a host that asks before it charges (run with --host desktop)";
-    confirmPurchase_(a[1] == "buy");
-  } else if (cmd == "screenshot") {
-    if (!screenshot_) return "screenshot: no renderer in this run";
-    std::string reason;
-    if (!screenshot_(a[1], reason)) return "screenshot failed: " + reason;
-  }
-  return "";
+  if (n < command->minArgs || n > command->maxArgs)
+    return "wrong arguments for " + cmd + ": expected \"" + cmd + (command->args[0] ? " " : "") + command->args + "\"";
+  return command->run(context_, a);
 }
 
 }  // namespace engine

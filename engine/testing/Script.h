@@ -4,33 +4,12 @@
 // One command per line; '#' starts a comment line. Arguments are separated by blanks; an
 // argument in double quotes may hold blanks and the escapes \" \\ \n \t \xNN.
 //
-//   load SCENE                 load a scene (single) and run a zero frame
-//   tap PATH                   press and release on an object (fails if hidden/covered/off)
-//   type PATH TEXT             focus the field and type TEXT, one change per character
-//   paste PATH TEXT            focus the field and paste TEXT as one change
-//   key tab|enter|space|escape|backspace
-//                              a key, as UiInput.h says (space types a blank in a field)
-//   wait SECONDS               game seconds        wait-real SECONDS    real seconds
-//   wait-ticks N               fixed ticks         frames N [DT]        N frames of DT real s
-//   date YYYYMMDD              fix the local date  network none|lan|carrier
-//   timescale X                set the time scale  random N...          the next random draws
-//   host OBJECT METHOD [ARG]   deliver a host message (as the host would), then a zero frame
-//   host-fail METHOD|all|none  make host calls fail (scripted host only)
-//   host-calls                 print the host calls so far
-//   expect-call METHOD [ARG...]  a host call with exactly these arguments was made
-//   expect-no-call METHOD      no host call of METHOD was made
-//   clear-calls                forget the host calls so far
-//   log [PREFIX]               print the log lines (starting with PREFIX)
-//   expect-log TEXT            a log line equal to TEXT was written
-//   print PATH                 print an object's state
-//   expect PATH PROPERTY VALUE the property (see Harness::property) equals VALUE
-//   prefs                      print the preference store
-//   expect-pref KEY VALUE      stored value as text ("(absent)" for a missing key)
-//   set-pref KEY INT  /  set-pref-string KEY TEXT
-//   echo TEXT                  print TEXT
-//   screenshot FILE            render the screen to a PNG (only where a renderer exists)
-//   confirm-purchase buy|cancel  the answer to the host's next question before it charges
-//                              (a host that asks: the desktop host); unanswered, it buys
+// The commands are one table, scriptCommands(): each row names the command, the number and
+// shape of its arguments, its help line and its handler. The runner checks the argument
+// count against the row before the handler runs; README's runner table is
+// scriptCommandsMarkdown() (a test compares them). A new command is one row and one handler
+// in Script.cpp; a handler that needs something from outside the harness (a renderer, a host
+// that asks) reads it from ScriptContext, which the caller fills through the runner's setters.
 //
 // A failed expectation or a command that cannot be done stops the script: the result names
 // the line number and what differed. Unknown commands and wrong arguments are reported the
@@ -41,6 +20,7 @@
 // Harness::kMaxTicks. A `wait` that cannot get there (time scale 0) fails its line.
 #include <functional>
 #include <iosfwd>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -57,6 +37,34 @@ inline constexpr std::size_t kMaxLineBytes = 4u << 20;
 // when it cannot be read, is a folder or is larger.
 bool readScript(const std::string& file, std::istream& stdinStream, std::string& text, std::string& error);
 
+// What a command's handler works on: the harness, the output and the hooks the caller gave.
+struct ScriptContext {
+  Harness& harness;
+  std::ostream& out;
+  ScriptedHost* host = nullptr;  // the scripted host, when the run has one
+  // Renders the current screen to a file; returns false with a reason.
+  std::function<bool(const std::string&, std::string&)> screenshot;
+  // Queues the answer (true: buy) to the host's next purchase confirmation.
+  std::function<void(bool buy)> confirmPurchase;
+};
+
+// A command line split into words; [0] is the command.
+using ScriptArgs = std::vector<std::string>;
+
+struct ScriptCommand {
+  const char* name;
+  int minArgs, maxArgs;  // after the command word
+  const char* args;      // their shape, for messages and help ("PATH TEXT")
+  const char* help;      // what it does, one line
+  // "" or what went wrong; called only with an argument count inside the bounds.
+  std::string (*run)(ScriptContext&, const ScriptArgs&);
+};
+
+// Every command, in the order the help lists them.
+std::span<const ScriptCommand> scriptCommands();
+// The table as a Markdown table (command with its arguments, help line), as README shows it.
+std::string scriptCommandsMarkdown();
+
 struct ScriptResult {
   bool ok = true;
   int line = 0;          // line of the failure
@@ -65,12 +73,10 @@ struct ScriptResult {
 
 class ScriptRunner {
  public:
-  ScriptRunner(Harness& harness, std::ostream& out) : h_(harness), out_(out) {}
-  void setHost(ScriptedHost* host) { host_ = host; }
-  // Renders the current screen to a file; returns false with a reason.
-  void setScreenshot(std::function<bool(const std::string&, std::string&)> fn) { screenshot_ = std::move(fn); }
-  // Queues the answer (true: buy) to the host's next purchase confirmation.
-  void setConfirmPurchase(std::function<void(bool buy)> fn) { confirmPurchase_ = std::move(fn); }
+  ScriptRunner(Harness& harness, std::ostream& out) : context_{harness, out} {}
+  void setHost(ScriptedHost* host) { context_.host = host; }
+  void setScreenshot(std::function<bool(const std::string&, std::string&)> fn) { context_.screenshot = std::move(fn); }
+  void setConfirmPurchase(std::function<void(bool buy)> fn) { context_.confirmPurchase = std::move(fn); }
 
   ScriptResult run(const std::string& text, const std::string& name = "script");
 
@@ -79,13 +85,9 @@ class ScriptRunner {
 
  private:
   // Runs one command; returns "" or what went wrong.
-  std::string exec(const std::vector<std::string>& a);
+  std::string exec(const ScriptArgs& a);
 
-  Harness& h_;
-  std::ostream& out_;
-  ScriptedHost* host_ = nullptr;
-  std::function<bool(const std::string&, std::string&)> screenshot_;
-  std::function<void(bool)> confirmPurchase_;
+  ScriptContext context_;
 };
 
 }  // namespace engine

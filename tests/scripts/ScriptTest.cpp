@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/bridge/ScriptedHost.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-const std::filesystem::path kDir = std::filesystem::path(TH_SOURCE_DIR) / "tests" / "scripts";
+const std::filesystem::path kDir = std::filesystem::path(TH_SOURCE_DIR) / "tests" / "scripts" / "fixture";
 
 struct ScriptWorld {
   engine::Engine engine{engine::EngineConfig{{}, 1, false}};
@@ -104,6 +105,40 @@ TEST(Script, WaitsThatWouldNeverEndFailTheirLine) {
   ScriptWorld w;
   auto r = w.run("timescale 100\nwait 3600\nwait-real 3600\nframes 216000 0\nwait-ticks 10\n");
   EXPECT_TRUE(r.ok) << r.message;
+}
+
+// README's runner table is the command table; on a difference the test prints the table to
+// paste between the markers.
+TEST(Script, TheReadmeTableIsTheCommandTable) {
+  std::string readme = readFile(std::filesystem::path(TH_SOURCE_DIR) / "README.md");
+  const std::string begin = "<!-- runner commands: made from engine/testing/Script.cpp, checked by tests/scripts -->\n";
+  const std::string end = "<!-- end of runner commands -->";
+  auto from = readme.find(begin), to = readme.find(end);
+  ASSERT_NE(from, std::string::npos) << "README.md lost the start marker of the runner table";
+  ASSERT_NE(to, std::string::npos) << "README.md lost the end marker of the runner table";
+  from += begin.size();
+  EXPECT_EQ(readme.substr(from, to - from), engine::scriptCommandsMarkdown())
+      << "README.md's runner table differs from the command table; put this between the markers:\n"
+      << engine::scriptCommandsMarkdown();
+}
+
+// Every row is usable: a name of its own, bounds that make sense, a help line, a handler;
+// and the runner refuses an argument count outside a row's bounds before the handler runs.
+TEST(Script, EveryCommandRowIsWholeAndItsBoundsHold) {
+  std::set<std::string> names;
+  for (auto& c : engine::scriptCommands()) {
+    EXPECT_TRUE(names.insert(c.name).second) << c.name << " is in the table twice";
+    EXPECT_LE(c.minArgs, c.maxArgs) << c.name;
+    EXPECT_TRUE(c.help && *c.help && c.run) << c.name;
+    if (c.maxArgs < 100) {
+      ScriptWorld w;
+      std::string line = c.name;
+      for (int k = 0; k <= c.maxArgs; ++k) line += " x";
+      auto r = w.run(line);
+      EXPECT_EQ(r.message, std::string("t.txt:1: wrong arguments for ") + c.name + ": expected \"" + c.name +
+                               (*c.args ? " " : "") + c.args + "\"");
+    }
+  }
 }
 
 TEST(Script, AScriptFileIsReadUpToItsBound) {
