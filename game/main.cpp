@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -135,12 +136,12 @@ void addOptions(CLI::App& app, Options& o) {
   audit->add_option("--out", o.auditOut, "write a PNG of each state to this folder")->check(kNotEmpty);
 }
 
-}  // namespace
+// ---- reading the options ------------------------------------------------------------------
 
-int main(int argc, char** argv) {
-  Options opt;
-  CLI::App app(kAbout, "twelve-heroes");
-  addOptions(app, opt);
+// Parses the command line into `o`; an exit code when there is nothing more to do (help,
+// version, a value refused).
+std::optional<int> readOptions(CLI::App& app, int argc, char** argv, Options& o) {
+  addOptions(app, o);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -151,7 +152,116 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "twelve-heroes: %s\nRun with --help for more information.\n", e.what());
     return 2;
   }
-  if (opt.host.empty()) opt.host = opt.headless || !opt.screenshot.empty() ? "none" : "desktop";
+  if (o.host.empty()) o.host = o.headless || !o.screenshot.empty() ? "none" : "desktop";
+  return std::nullopt;
+}
+
+bool windowed(const Options& o) { return !o.headless && o.screenshot.empty(); }
+
+// Reads the script before anything else starts, so a script that cannot be read costs nothing.
+std::optional<int> readScriptOption(const Options& o, std::string& text) {
+  if (!o.script.empty()) {
+    std::string why;
+    if (!engine::readScript(o.script, std::cin, text, why)) {
+      std::fprintf(stderr, "twelve-heroes: %s\n", why.c_str());
+      return 2;
+    }
+  } else if (o.headless) {
+    std::fprintf(stderr, "twelve-heroes: --headless needs --script FILE (or - for standard input)\n");
+    return 2;
+  }
+  return std::nullopt;
+}
+
+// ---- building the game ----------------------------------------------------------------------
+
+// What the built game holds beside the engine for as long as it runs.
+struct GameParts {
+  std::unique_ptr<engine::DataDirLock> lock;
+  engine::ScriptedHost* scripted = nullptr;  // with --host scripted
+  host::ConfirmQueue scriptAnswers;          // without a window the script answers the desktop host's question
+};
+
+// Locks the data folder, opens the store and the log, sets up the host and registers the
+// game; an exit code when the game cannot start.
+std::optional<int> buildGame(const Options& o, const std::filesystem::path& dataDir, engine::Engine& eng, GameParts& parts) {
+  // Two games on one folder would write over each other's progress and purchases.
+  parts.lock = std::make_unique<engine::DataDirLock>(dataDir);
+  const engine::DataDirLock& lock = *parts.lock;
+  eng.log().setFile(dataDir / "twelve-heroes.log");
+  if (lock.state() == engine::DataDirLock::State::Busy) {
+    std::string text = "Another Twelve Heroes is already running on the data folder " + dataDir.string() +
+                       ". Close it first, or start this one with --data-dir and another folder.";
+    eng.log().error("twelve-heroes: " + text);
+    if (windowed(o)) engine::showErrorBox("Twelve Heroes", text);
+    return kExitFolderBusy;
+  }
+  eng.log().info("assets: " + eng.resources().root().string());
+  if (lock.state() == engine::DataDirLock::State::Unavailable)
+    eng.log().warn("twelve-heroes: cannot lock " + lock.file().string() + " (" + lock.reason() +
+                   "); a second game on this folder would not be stopped");
+  eng.setPrefs(engine::openSqliteStore(engine::prefsFile(dataDir), eng.log()));
+  if (o.date) eng.calendar().setFixed(o.date);
+  if (!o.network.empty()) eng.network().force(*engine::parseReachability(o.network));
+  if (o.host == "scripted") {
+    auto host = std::make_unique<engine::ScriptedHost>();
+    parts.scripted = host.get();
+    eng.bridge().setBackend(std::move(host));
+  } else if (o.host == "desktop") {
+    host::DesktopHostOptions hostOptions;
+    hostOptions.declinePurchases = o.store == "decline";
+    hostOptions.confirmPurchase = windowed(o) ? host::PurchaseConfirm(askInMessageBox) : parts.scriptAnswers.confirm();
+    eng.bridge().setBackend(host::makeDesktopHost(eng.bridge(), dataDir, hostOptions, eng.log()));
+  }
+  game::registerGame(eng);
+  return std::nullopt;
+}
+
+// ---- the frontends ----------------------------------------------------------------------------
+
+// No window: the script, then the screenshot.
+int runHeadless(const Options& o, engine::Engine& eng, engine::Harness& harness, GameParts& parts,
+                const std::string& scriptText) {
+  if (!o.script.empty()) {
+    engine::ScriptRunner runner(harness, std::cout);
+    runner.setHost(parts.scripted);
+    if (o.host == "desktop")
+      runner.setConfirmPurchase([&](bool buy) {
+        parts.scriptAnswers.push(buy ? host::ConfirmAnswer::Buy : host::ConfirmAnswer::Cancel);
+      });
+    runner.setScreenshot([&](const std::string& file, std::string& why) { return engine::renderScreenshot(eng, file, why); });
+    auto result = runner.run(scriptText, o.script == "-" ? "stdin" : o.script);
+    if (!result.ok) {
+      std::fprintf(stderr, "%s\n", result.message.c_str());
+      return 1;
+    }
+  }
+  if (!o.screenshot.empty()) {
+    std::string error;
+    harness.waitReal(o.wait);
+    if (!engine::renderScreenshot(eng, o.screenshot, error)) {
+      std::fprintf(stderr, "twelve-heroes: screenshot failed: %s\n", error.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int runInWindow(const Options& o, engine::Engine& eng) {
+  engine::WindowOptions window;
+  window.fullscreen = o.fullscreen;
+  window.renderer = *engine::parseRendererKind(o.renderer);
+  window.quitAfterFirstFrame = o.quitAfterFirstFrame;
+  window.icon = eng.resources().fileOf("Image/ui/icon.png");
+  return engine::runWindow(eng, window);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options opt;
+  CLI::App app(kAbout, "twelve-heroes");
+  if (auto done = readOptions(app, argc, argv, opt)) return *done;
   std::filesystem::path dataDir = opt.dataDir.empty() ? engine::defaultDataDir() : std::filesystem::path(opt.dataDir);
   if (app.got_subcommand("prefs")) return engine::runPrefsTool(dataDir, opt.prefsArgs, std::cout, std::cerr);
   // The game and the audit find the assets alike: from the program's own file, so a game
@@ -168,55 +278,15 @@ int main(int argc, char** argv) {
     audit.outDir = opt.auditOut;
     return engine::runAudit(game::uiAuditStates(), [&] { return game::makeAuditWorld(assets); }, audit, std::cout);
   }
-  // The script is read before anything else starts, so a script that cannot be read costs nothing.
   std::string scriptText;
-  if (!opt.script.empty()) {
-    std::string why;
-    if (!engine::readScript(opt.script, std::cin, scriptText, why)) {
-      std::fprintf(stderr, "twelve-heroes: %s\n", why.c_str());
-      return 2;
-    }
-  } else if (opt.headless) {
-    std::fprintf(stderr, "twelve-heroes: --headless needs --script FILE (or - for standard input)\n");
-    return 2;
-  }
+  if (auto done = readScriptOption(opt, scriptText)) return *done;
 
   engine::EngineConfig config;
   config.assets = assets;
   config.seed = app.count("--seed") ? opt.seed : std::uint64_t(std::random_device{}());
-  host::ConfirmQueue scriptAnswers;  // without a window the script answers the desktop host's question
   engine::Engine eng(config);
-  bool windowed = !opt.headless && opt.screenshot.empty();
-  // Two games on one folder would write over each other's progress and purchases.
-  engine::DataDirLock lock(dataDir);
-  if (lock.state() == engine::DataDirLock::State::Busy) {
-    std::string text = "Another Twelve Heroes is already running on the data folder " + dataDir.string() +
-                       ". Close it first, or start this one with --data-dir and another folder.";
-    eng.log().setFile(dataDir / "twelve-heroes.log");
-    eng.log().error("twelve-heroes: " + text);
-    if (windowed) engine::showErrorBox("Twelve Heroes", text);
-    return kExitFolderBusy;
-  }
-  eng.log().setFile(dataDir / "twelve-heroes.log");
-  eng.log().info("assets: " + config.assets.string());
-  if (lock.state() == engine::DataDirLock::State::Unavailable)
-    eng.log().warn("twelve-heroes: cannot lock " + lock.file().string() + " (" + lock.reason() +
-                   "); a second game on this folder would not be stopped");
-  eng.setPrefs(engine::openSqliteStore(engine::prefsFile(dataDir), eng.log()));
-  if (opt.date) eng.calendar().setFixed(opt.date);
-  if (!opt.network.empty()) eng.network().force(*engine::parseReachability(opt.network));
-  engine::ScriptedHost* scripted = nullptr;
-  if (opt.host == "scripted") {
-    auto host = std::make_unique<engine::ScriptedHost>();
-    scripted = host.get();
-    eng.bridge().setBackend(std::move(host));
-  } else if (opt.host == "desktop") {
-    host::DesktopHostOptions hostOptions;
-    hostOptions.declinePurchases = opt.store == "decline";
-    hostOptions.confirmPurchase = windowed ? host::PurchaseConfirm(askInMessageBox) : scriptAnswers.confirm();
-    eng.bridge().setBackend(host::makeDesktopHost(eng.bridge(), dataDir, hostOptions, eng.log()));
-  }
-  game::registerGame(eng);
+  GameParts parts;
+  if (auto done = buildGame(opt, dataDir, eng, parts)) return *done;
 
   std::string startScene = opt.scene.empty() ? eng.sceneName(0) : opt.scene;
   if (!eng.hasScene(startScene)) {
@@ -224,40 +294,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   // Sound sources open their channels when the first scene starts, so the device goes in first.
-  if (windowed) {
+  if (windowed(opt)) {
     if (!engine::checkDisplay()) return 2;
     engine::useMixerAudio(eng);
   }
   engine::Harness harness(eng);
   harness.load(startScene);
-
-  if (!windowed) {
-    if (!opt.script.empty()) {
-      engine::ScriptRunner runner(harness, std::cout);
-      runner.setHost(scripted);
-      if (opt.host == "desktop")
-        runner.setConfirmPurchase([&](bool buy) { scriptAnswers.push(buy ? host::ConfirmAnswer::Buy : host::ConfirmAnswer::Cancel); });
-      runner.setScreenshot([&](const std::string& file, std::string& why) { return engine::renderScreenshot(eng, file, why); });
-      auto result = runner.run(scriptText, opt.script == "-" ? "stdin" : opt.script);
-      if (!result.ok) {
-        std::fprintf(stderr, "%s\n", result.message.c_str());
-        return 1;
-      }
-    }
-    if (!opt.screenshot.empty()) {
-      std::string error;
-      harness.waitReal(opt.wait);
-      if (!engine::renderScreenshot(eng, opt.screenshot, error)) {
-        std::fprintf(stderr, "twelve-heroes: screenshot failed: %s\n", error.c_str());
-        return 1;
-      }
-    }
-    return 0;
-  }
-  engine::WindowOptions window;
-  window.fullscreen = opt.fullscreen;
-  window.renderer = *engine::parseRendererKind(opt.renderer);
-  window.quitAfterFirstFrame = opt.quitAfterFirstFrame;
-  window.icon = eng.resources().fileOf("Image/ui/icon.png");
-  return engine::runWindow(eng, window);
+  return windowed(opt) ? runInWindow(opt, eng) : runHeadless(opt, eng, harness, parts, scriptText);
 }
