@@ -1,6 +1,6 @@
 #include "host/AccountService.h"
 
-#include "host/HostProtocol.h"
+#include "protocol/HostProtocol.h"
 #include "host/HostTexts.h"
 #include "host/IsoTime.h"
 #include "host/PasswordHash.h"
@@ -37,7 +37,7 @@ std::string AccountService::registerAccount(const std::string& name, std::string
   switch (book_.add({name, std::move(hash)})) {
     case AccountBook::Added::Ok:
       log_.write(engine::LogLevel::Info, "desktop host: registered account " + inQuotes(name));
-      return protocol::kSuccess;
+      return hostproto::kSuccess;
     case AccountBook::Added::Taken:
       return text::kNameTaken;
     case AccountBook::Added::Failed:
@@ -62,7 +62,7 @@ std::string AccountService::login(const std::string& name, std::string password)
   book_.forgetFailures(name);
   loggedIn_ = name;
   log_.write(engine::LogLevel::Info, "desktop host: logged in as " + inQuotes(name));
-  return protocol::kSuccess;
+  return hostproto::kSuccess;
 }
 
 std::string AccountService::hostLogin() {
@@ -70,7 +70,7 @@ std::string AccountService::hostLogin() {
     return text::kNotSaved;
   loggedIn_ = desktopUser_;
   log_.write(engine::LogLevel::Info, "desktop host: logged in as the desktop user " + inQuotes(desktopUser_));
-  return protocol::kSuccess;
+  return hostproto::kSuccess;
 }
 
 void AccountService::deleteLoggedIn() {

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "host/HostProtocol.h"
+#include "protocol/HostProtocol.h"
 #include "host/HostTexts.h"
 
 namespace host {
@@ -21,20 +21,20 @@ std::filesystem::path usableFolder(const std::filesystem::path& dataDir, engine:
 
 }  // namespace
 
-// Every call of the protocol table (engine/bridge/HostProtocol.h) has its handler here.
+// Every call of the protocol table (protocol/HostProtocol.h) has its handler here.
 const std::vector<DesktopHost::Method>& DesktopHost::methods() {
   static const std::vector<Method> table = [] {
     const std::pair<const char*, Handler> handlers[] = {
-        {protocol::kSendEvent, &DesktopHost::sendEvent},
-        {protocol::kSendLogin, &DesktopHost::sendLogin},
-        {protocol::kSendReg, &DesktopHost::sendReg},
-        {protocol::kSendThirdLogin, &DesktopHost::sendThirdLogin},
-        {protocol::kSendDelUser, &DesktopHost::sendDelUser},
-        {protocol::kSendPurchase, &DesktopHost::sendPurchase},
-        {protocol::kSendPurchaseAck, &DesktopHost::sendPurchaseAck},
+        {hostproto::kSendEvent, &DesktopHost::sendEvent},
+        {hostproto::kSendLogin, &DesktopHost::sendLogin},
+        {hostproto::kSendReg, &DesktopHost::sendReg},
+        {hostproto::kSendThirdLogin, &DesktopHost::sendThirdLogin},
+        {hostproto::kSendDelUser, &DesktopHost::sendDelUser},
+        {hostproto::kSendPurchase, &DesktopHost::sendPurchase},
+        {hostproto::kSendPurchaseAck, &DesktopHost::sendPurchaseAck},
     };
     std::vector<Method> out;
-    for (const auto& [name, handle] : handlers) out.push_back({protocol::findHostMethod(name), handle});
+    for (const auto& [name, handle] : handlers) out.push_back({hostproto::findHostMethod(name), handle});
     return out;
   }();
   return table;
@@ -55,9 +55,9 @@ DesktopHost::DesktopHost(engine::HostBridge& bridge, const std::filesystem::path
   std::vector<std::string> owed = ledger_.owed();
   if (!owed.empty())
     log_.info("desktop host: " + std::to_string(owed.size()) + " paid purchase(s) not yet acknowledged by the game: " +
-              protocol::joinOwed(owed));
-  answer(protocol::kUiManager, protocol::kOwedPurchases, protocol::joinOwed(owed));
-  answer(protocol::kUiManager, protocol::kProductPrices, priceList());
+              hostproto::joinOwed(owed));
+  answer(hostproto::kUiManager, hostproto::kOwedPurchases, hostproto::joinOwed(owed));
+  answer(hostproto::kUiManager, hostproto::kProductPrices, priceList());
 }
 
 DesktopHost::~DesktopHost() {
@@ -80,7 +80,7 @@ void DesktopHost::call(const std::string& method, const std::vector<std::string>
     const std::size_t count = m.call->args.size();
     if (args.size() != count)
       throw engine::HostCallError(method + " takes " + std::to_string(count) + " argument" + (count == 1 ? "" : "s") +
-                                  " " + protocol::argumentList(*m.call) + " but was given " +
+                                  " " + hostproto::argumentList(*m.call) + " but was given " +
                                   std::to_string(args.size()));
     (this->*m.handle)(args);
     return;
@@ -107,18 +107,18 @@ void DesktopHost::sendEvent(const std::vector<std::string>& args) {
 
 void DesktopHost::sendLogin(const std::vector<std::string>& args) {
   worker_.push([this, name = args[0], password = args[1]]() mutable {
-    answer(protocol::kStartManager, protocol::kLoginResult, accounts_.login(name, std::move(password)));
+    answer(hostproto::kStartManager, hostproto::kLoginResult, accounts_.login(name, std::move(password)));
   });
 }
 
 void DesktopHost::sendReg(const std::vector<std::string>& args) {
   worker_.push([this, name = args[0], password = args[1]]() mutable {
-    answer(protocol::kStartManager, protocol::kRegResult, accounts_.registerAccount(name, std::move(password)));
+    answer(hostproto::kStartManager, hostproto::kRegResult, accounts_.registerAccount(name, std::move(password)));
   });
 }
 
 void DesktopHost::sendThirdLogin(const std::vector<std::string>&) {
-  worker_.push([this] { answer(protocol::kStartManager, protocol::kThirdLoginResult, accounts_.hostLogin()); });
+  worker_.push([this] { answer(hostproto::kStartManager, hostproto::kThirdLoginResult, accounts_.hostLogin()); });
 }
 
 void DesktopHost::sendDelUser(const std::vector<std::string>&) {
@@ -131,7 +131,7 @@ void DesktopHost::sendPurchase(const std::vector<std::string>& args) {
   const std::string& productId = args[0];
   if (options_.declinePurchases) {
     log_.info("desktop host: declined the purchase of " + productId + " (--store decline)");
-    answer(protocol::kUiManager, protocol::kShopResult, text::kPurchaseDeclined);
+    answer(hostproto::kUiManager, hostproto::kShopResult, text::kPurchaseDeclined);
     return;
   }
   const Product* product = findProduct(productId);
@@ -139,20 +139,20 @@ void DesktopHost::sendPurchase(const std::vector<std::string>& args) {
     auto products = catalogue();
     log_.warn("desktop host: SendPurchase of the unknown product \"" + productId + "\"; this host sells " +
               products.front().id + " to " + products.back().id);
-    answer(protocol::kUiManager, protocol::kShopResult, text::kUnknownProduct);
+    answer(hostproto::kUiManager, hostproto::kShopResult, text::kUnknownProduct);
     return;
   }
   if (!confirmed(*product)) {
-    answer(protocol::kUiManager, protocol::kShopResult, text::kPurchaseDeclined);
+    answer(hostproto::kUiManager, hostproto::kShopResult, text::kPurchaseDeclined);
     return;
   }
   auto transaction = ledger_.record(productId, options_.clock());
   if (!transaction) {
-    answer(protocol::kUiManager, protocol::kShopResult, text::kPurchaseNotRecorded);
+    answer(hostproto::kUiManager, hostproto::kShopResult, text::kPurchaseNotRecorded);
     return;
   }
   log_.info("desktop host: sold " + productId + ", transaction " + *transaction);
-  answer(protocol::kUiManager, protocol::kShopResult, protocol::kSuccess);
+  answer(hostproto::kUiManager, hostproto::kShopResult, hostproto::kSuccess);
 }
 
 bool DesktopHost::confirmed(const Product& product) {

@@ -38,7 +38,7 @@
 #include <vector>
 
 #include "engine/bridge/HostBridge.h"
-#include "engine/bridge/HostProtocol.h"
+#include "protocol/HostProtocol.h"
 #include "engine/core/Log.h"
 #include "host/AccountBook.h"
 #include "host/AccountService.h"
@@ -70,7 +70,7 @@ class DesktopHost : public engine::HostBackend {
  private:
   using Handler = void (DesktopHost::*)(const std::vector<std::string>&);
   struct Method {
-    const engine::hostproto::HostMethod* call;  // its name and arguments in the protocol table
+    const hostproto::HostMethod* call;  // its name and arguments in the protocol table
     Handler handle;
   };
   static const std::vector<Method>& methods();

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/bridge/HostProtocol.h"
+#include "protocol/HostProtocol.h"
 
 namespace host {
 namespace {
@@ -30,9 +30,9 @@ const Product* findProduct(std::string_view id) {
 }
 
 std::string priceList() {
-  std::vector<engine::hostproto::ProductPrice> prices;
+  std::vector<hostproto::ProductPrice> prices;
   for (const Product& p : kProducts) prices.push_back({p.id, p.price});
-  return engine::hostproto::formatPriceList(prices);
+  return hostproto::formatPriceList(prices);
 }
 
 }  // namespace host

@@ -21,7 +21,7 @@ struct Product {
 std::span<const Product> catalogue();
 // The product with exactly this id (case and blanks count), or nullptr.
 const Product* findProduct(std::string_view id);
-// The ProductPrices argument for the whole catalogue (engine/bridge/HostProtocol.h).
+// The ProductPrices argument for the whole catalogue (protocol/HostProtocol.h).
 std::string priceList();
 
 }  // namespace host

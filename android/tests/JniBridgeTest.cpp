@@ -13,7 +13,7 @@
 #include "android/jni/JniHostBackend.h"
 #include "android/jni/JniStrings.h"
 #include "engine/bridge/HostBridge.h"
-#include "engine/bridge/HostProtocol.h"
+#include "protocol/HostProtocol.h"
 
 namespace {
 
@@ -203,7 +203,7 @@ TEST_F(JniBridgeTest, CallsArriveWithTheirArgumentsInOrder) {
 
 TEST_F(JniBridgeTest, EveryMethodOfTheProtocolTableReachesTheActivity) {
   std::vector<Call> expected;
-  for (const auto& m : engine::hostproto::kHostMethods) {
+  for (const auto& m : hostproto::kHostMethods) {
     Call c{m.name};
     for (const char* arg : m.args) c.push_back(arg);
     EXPECT_EQ(callError(m.name, Call(c.begin() + 1, c.end())), "") << m.name;
@@ -213,7 +213,7 @@ TEST_F(JniBridgeTest, EveryMethodOfTheProtocolTableReachesTheActivity) {
 }
 
 TEST_F(JniBridgeTest, JavaProtocolNamesAreTheTables) {
-  namespace proto = engine::hostproto;
+  namespace proto = hostproto;
   const std::pair<const char*, std::string> fields[] = {
       {"START_MANAGER", proto::kStartManager},   {"UI_MANAGER", proto::kUiManager},
       {"REG_RESULT", proto::kRegResult},         {"LOGIN_RESULT", proto::kLoginResult},

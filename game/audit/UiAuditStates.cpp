@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/bridge/HostProtocol.h"
+#include "protocol/HostProtocol.h"
 #include "engine/bridge/ScriptedHost.h"
 #include "engine/core/Engine.h"
 #include "game/GameSetup.h"
@@ -63,12 +63,12 @@ std::string profile(const char* kind) {
 // longest price a tier shows (ShopPrices::kMaxPriceLength) in wide letters.
 std::string prices(const char* kind) {
   const char* mid[] = {"$0.99", "$2.99", "$4.99", "$9.99", "$14.99", "$19.99", "$29.99", "$49.99", "$99.99"};
-  std::vector<engine::hostproto::ProductPrice> list;
+  std::vector<hostproto::ProductPrice> list;
   for (int tier = 1; tier <= 9; ++tier)
     list.push_back({"twelveheroes.recharge." + std::to_string(tier),
                     std::string(kind) == "stress" ? std::string(ShopPrices::kMaxPriceLength, 'W') : mid[tier - 1]});
   std::string arg;
-  for (char c : engine::hostproto::formatPriceList(list)) arg += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+  for (char c : hostproto::formatPriceList(list)) arg += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
   return "host UiManager ProductPrices \"" + arg + "\"\n";
 }
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/bridge/HostProtocol.h"
+#include "protocol/HostProtocol.h"
 #include "engine/core/Resources.h"
 
 namespace engine {
@@ -23,8 +23,8 @@ class InputField;
 namespace game {
 
 namespace host {
-// The host protocol's names (engine/bridge/HostProtocol.h has the whole table).
-namespace proto = engine::hostproto;
+// The host protocol's names (protocol/HostProtocol.h has the whole table).
+namespace proto = hostproto;
 inline constexpr const char* kSendEvent = proto::kSendEvent;
 inline constexpr const char* kSendLogin = proto::kSendLogin;
 inline constexpr const char* kSendReg = proto::kSendReg;

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "HostFixture.h"
-#include "engine/bridge/HostProtocol.h"
+#include "protocol/HostProtocol.h"
 #include "engine/ui/Utf8.h"
 #include "game/screens/hub/ShopPrices.h"
 #include "host/ProductCatalogue.h"
@@ -206,7 +206,7 @@ TEST_F(HostTest, ScriptedAnswersAreTakenInOrderAndAnEmptyQueueBuys) {
 TEST_F(HostTest, AStartSendsThePricesOfTheProductsTheShopSells) {
   start();
   ASSERT_TRUE(pricesAtStart) << "no single ProductPrices after OwedPurchases at the start";
-  auto prices = engine::hostproto::parsePriceList(*pricesAtStart);
+  auto prices = hostproto::parsePriceList(*pricesAtStart);
   ASSERT_TRUE(prices) << *pricesAtStart;
   auto scene = nlohmann::json::parse(readBytes(std::filesystem::path(TH_SOURCE_DIR) / "game/scenes/UiScene.json"));
   std::vector<std::string> layoutIds = scene["objects"][0]["components"][0]["ProductIds"];

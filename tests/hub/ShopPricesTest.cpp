@@ -2,7 +2,7 @@
 // loaded after it came, and what of a list cannot be shown.
 #include <gtest/gtest.h>
 
-#include "engine/bridge/HostProtocol.h"
+#include "protocol/HostProtocol.h"
 #include "hub/HubWorld.h"
 
 using testing_support::HubWorld;
@@ -15,9 +15,9 @@ std::string priceLabel(bool coins, int tier) { return (coins ? p::coinTier(tier)
 
 // "$1.49" for tier 1, "$2.49" for tier 2, ...: a price per tier that no other tier has.
 std::string priceList(int tiers = 9) {
-  std::vector<engine::hostproto::ProductPrice> list;
+  std::vector<hostproto::ProductPrice> list;
   for (int k = 1; k <= tiers; ++k) list.push_back({productId(k), "$" + std::to_string(k) + ".49"});
-  return engine::hostproto::formatPriceList(list);
+  return hostproto::formatPriceList(list);
 }
 
 void sendPrices(HubWorld& w, const std::string& list) { w.answer("UiManager", "ProductPrices", list); }

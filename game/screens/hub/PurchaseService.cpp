@@ -1,6 +1,6 @@
 #include "game/screens/hub/PurchaseService.h"
 
-#include "engine/bridge/HostProtocol.h"
+#include "protocol/HostProtocol.h"
 #include "engine/core/Engine.h"
 #include "game/audio/Cues.h"
 #include "game/core/Analytics.h"
@@ -12,7 +12,7 @@
 
 namespace game {
 
-namespace proto = engine::hostproto;
+namespace proto = hostproto;
 
 namespace {
 std::string describe(const PurchaseRecord& r) {

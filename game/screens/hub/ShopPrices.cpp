@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/bridge/HostProtocol.h"
+#include "protocol/HostProtocol.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Utf8.h"
 #include "game/screens/hub/ManagerUi.h"
 
 namespace game {
 
-namespace proto = engine::hostproto;
+namespace proto = hostproto;
 
 namespace {
 

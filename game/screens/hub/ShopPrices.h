@@ -1,6 +1,6 @@
 #pragma once
 // The prices of the shop's products as the host gives them, for the recharge tiers to show:
-// the host sends "ProductPrices" once when it starts (engine/bridge/HostProtocol.h), a JSON
+// the host sends "ProductPrices" once when it starts (protocol/HostProtocol.h), a JSON
 // object of product id to price text ("$0.99").
 //
 // One per engine context (`of(engine)`). `install` (done by registerGame) makes the service

@@ -1,8 +1,8 @@
-#include "engine/bridge/HostProtocol.h"
+#include "protocol/HostProtocol.h"
 
 #include <nlohmann/json.hpp>
 
-namespace engine::hostproto {
+namespace hostproto {
 
 const HostMethod* findHostMethod(std::string_view name) {
   for (const auto& m : kHostMethods)
@@ -64,4 +64,4 @@ std::optional<std::vector<ProductPrice>> parsePriceList(std::string_view list, s
   return out;
 }
 
-}  // namespace engine::hostproto
+}  // namespace hostproto

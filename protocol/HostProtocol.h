@@ -28,7 +28,7 @@
 #include <string_view>
 #include <vector>
 
-namespace engine::hostproto {
+namespace hostproto {
 
 // Calls.
 inline constexpr const char* kSendEvent = "SendEvent";
@@ -114,4 +114,4 @@ std::string formatPriceList(const std::vector<ProductPrice>& prices);
 // price may look like is for the one who shows it.
 std::optional<std::vector<ProductPrice>> parsePriceList(std::string_view list, std::string* why = nullptr);
 
-}  // namespace engine::hostproto
+}  // namespace hostproto
