@@ -98,7 +98,9 @@ bool DesktopWindow::open(std::string& error) {
   if (!createRenderer(error)) return false;
   painter_ = std::make_unique<Painter>(renderer_, engine_.log(), software_ ? SDL_GetWindowSurface(window_) : nullptr,
                                        std::move(prepared));
-  input_ = std::make_unique<InputTranslator>(engine_.input(), clipboardText);
+  input_ = std::make_unique<InputTranslator>(
+      engine_.input(),
+      InputTranslator::Clipboard{clipboardText, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }});
   // SDL starts with text input on; it is turned on only while a field has the focus.
   SDL_StopTextInput();
   updateView();

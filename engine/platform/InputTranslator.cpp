@@ -61,8 +61,14 @@ InputTranslator::Action InputTranslator::key(const SDL_Event& e) {
   Uint16 mod = e.key.keysym.mod;
   if (k == SDLK_F11 && !e.key.repeat) return Action::ToggleFullscreen;
   bool composing = !composition_.empty();
-  if ((k == SDLK_v) && (mod & (KMOD_CTRL | KMOD_GUI))) {
-    if (clipboard_) input_.paste(clipboard_());
+  bool command = (mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+  if (command && k == SDLK_v) {
+    if (clipboard_.get) input_.paste(clipboard_.get());
+  } else if (command && (k == SDLK_c || k == SDLK_x)) {
+    std::string taken = k == SDLK_c ? input_.copy() : input_.cut();
+    if (!taken.empty() && clipboard_.set) clipboard_.set(taken);
+  } else if (command && k == SDLK_a) {
+    input_.selectAll();
   } else if (k == SDLK_BACKSPACE && !composing) {
     input_.backspace();
   } else if (k == SDLK_TAB && !composing) {

@@ -7,7 +7,8 @@
 // output; `pixelsPerPoint` is output pixels per window point (above 1 on high-DPI screens).
 // Keyboard: text (UTF-8) goes to textInput; Backspace, Tab (Shift+Tab backwards), Enter
 // (also the keypad's), Space and Escape to their calls; a held Enter, Space or Escape
-// presses once. Ctrl+V (Cmd+V) pastes the clipboard. While the IME composes, its text is
+// presses once. Ctrl+V (Cmd+V) pastes the clipboard, Ctrl+C and Ctrl+X copy and cut the selection
+// into it (nothing selected: the clipboard is left as it was), Ctrl+A selects the field's text. While the IME composes, its text is
 // kept in composition() for drawing, and Backspace, Enter, Space and Escape belong to it.
 #include <functional>
 #include <string>
@@ -24,8 +25,11 @@ class InputTranslator {
  public:
   enum class Action { None, Quit, ToggleFullscreen, Redraw };
 
-  explicit InputTranslator(UiInput& input, std::function<std::string()> clipboard)
-      : input_(input), clipboard_(std::move(clipboard)) {}
+  struct Clipboard {
+    std::function<std::string()> get;
+    std::function<void(const std::string&)> set;
+  };
+  InputTranslator(UiInput& input, Clipboard clipboard) : input_(input), clipboard_(std::move(clipboard)) {}
 
   void setView(const CanvasView& view, float pixelsPerPoint) {
     view_ = view;
@@ -48,7 +52,7 @@ class InputTranslator {
   Action key(const SDL_Event& event);
 
   UiInput& input_;
-  std::function<std::string()> clipboard_;
+  Clipboard clipboard_;
   CanvasView view_;
   float pixelsPerPoint_ = 1;
   int windowW_ = 0, windowH_ = 0;

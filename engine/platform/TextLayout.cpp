@@ -1,20 +1,10 @@
 #include "engine/platform/TextLayout.h"
 
-#include "engine/ui/Utf8.h"
+#include "engine/ui/TextBreaks.h"
 
 namespace engine {
 
 namespace {
-
-bool isCjk(std::string_view ch) {
-  // Lead bytes of U+2E80..U+9FFF, U+AC00..U+D7AF (Hangul), U+F900..U+FAFF and U+FF00..U+FFEF
-  // (full-width forms): three-byte UTF-8 from 0xE2 0xBA on.
-  if (ch.size() != 3) return false;
-  unsigned a = (unsigned char)ch[0], b = (unsigned char)ch[1];
-  unsigned cp = ((a & 0x0F) << 12) | ((b & 0x3F) << 6) | ((unsigned char)ch[2] & 0x3F);
-  return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-         (cp >= 0xFF00 && cp <= 0xFFEF);
-}
 
 // One character with the colour of its run.
 struct Glyph {
@@ -133,29 +123,35 @@ class Builder {
 }  // namespace
 
 std::vector<TextLine> TextLayout::layout(const std::vector<TextRun>& runs, int maxWidth, const Measure& measure) {
+  std::string whole;
+  for (const TextRun& run : runs) whole += run.text;
+  std::vector<std::size_t> breaks = lineBreaks(whole);
+  std::size_t nextBreak = 0;  // index into breaks
   Builder b(maxWidth, measure);
   Word word;
   auto endWord = [&] {
     if (!word.empty()) b.addWord(word);
     word.clear();
   };
+  std::size_t runStart = 0;
   for (const TextRun& run : runs) {
-    for (std::string& ch : utf8Chars(run.text)) {
-      Glyph g{std::move(ch), &run.color};
-      if (g.ch == "\n") {
+    std::vector<std::size_t> bounds = graphemeBounds(run.text);
+    for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
+      std::size_t at = runStart + bounds[i];
+      while (nextBreak < breaks.size() && breaks[nextBreak] < at) ++nextBreak;
+      if (nextBreak < breaks.size() && breaks[nextBreak] == at) endWord();
+      Glyph g{run.text.substr(bounds[i], bounds[i + 1] - bounds[i]), &run.color};
+      if (g.ch == "\n" || g.ch == "\r\n") {
         endWord();
         b.hardBreak();
       } else if (g.ch == " " || g.ch == "\t") {
         endWord();
         b.addSpace(Glyph{std::string(1, ' '), &run.color});
-      } else if (isCjk(g.ch)) {
-        endWord();
-        word.push_back(std::move(g));
-        endWord();
       } else {
         word.push_back(std::move(g));
       }
     }
+    runStart += run.text.size();
   }
   endWord();
   return b.finish();

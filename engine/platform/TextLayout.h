@@ -2,10 +2,11 @@
 // Breaks rich-text runs into lines for a width, measuring with a caller's function (the
 // font's, in pixels), so that it can be tested without fonts.
 //
-// Lines break at '\n', between words (at spaces) and on either side of a CJK character
-// (those scripts have no spaces). A word wider than the whole width starts a new line and
-// is broken between characters. Spaces at a line break are dropped. With `maxWidth` <= 0
-// only '\n' breaks.
+// Lines break at '\n' and where the Unicode line-breaking rules allow (TextBreaks.h): after
+// spaces, between CJK characters (those scripts have no spaces), after a hyphen. A word
+// wider than the whole width starts a new line and is broken between characters as a
+// player sees them (an emoji with its modifiers stays whole). Spaces at a line break are
+// dropped. With `maxWidth` <= 0 only '\n' breaks.
 // Neighbouring pieces of one colour are merged, so a line is drawn with as few calls as
 // it has colours.
 #include <functional>

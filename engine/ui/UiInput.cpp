@@ -163,6 +163,22 @@ void UiInput::backspace() {
   engine_.safePoint();
 }
 
+void UiInput::selectAll() {
+  if (auto* f = focused()) f->selectAll();
+}
+
+std::string UiInput::copy() const {
+  auto* f = focused();
+  return f ? f->copy() : std::string();
+}
+
+std::string UiInput::cut() {
+  auto* f = focused();
+  std::string taken = f ? f->cut() : std::string();
+  engine_.safePoint();
+  return taken;
+}
+
 void UiInput::tab(bool backwards) {
   Object* cur = findById(engine_, focusedId_);
   std::vector<Object*> stops;

@@ -14,7 +14,8 @@
 // next (backwards: previous) field or button that a tap could reach now (shown,
 // interactable, not covered), in drawing order over every loaded scene (the persistent
 // one first, then in load order) and round again. Typed text (UTF-8) goes to
-// the focused field, one change per character; paste is one change.
+// the focused field, one change per character; paste is one change. Select all, copy and
+// cut act on the focused field (InputField.h); copy and cut give "" without one.
 // Enter presses the focused button, or the focused field's submit button
 // (InputField::submitButton); Space presses the focused button (in a field a space is
 // typed text, which comes through textInput); Escape presses the cancel button
@@ -50,6 +51,9 @@ class UiInput {
   void textInput(std::string_view utf8);
   void paste(std::string_view utf8);
   void backspace();
+  void selectAll();
+  std::string copy() const;
+  std::string cut();
   void tab(bool backwards = false);
   void enter();
   void space();

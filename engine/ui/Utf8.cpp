@@ -61,13 +61,6 @@ std::vector<std::string> utf8Chars(std::string_view s) {
   return out;
 }
 
-void popLastChar(std::string& s) {
-  if (s.empty()) return;
-  std::size_t i = s.size() - 1;
-  while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
-  s.erase(i);
-}
-
 void truncateUtf16(std::string& s, std::size_t units) {
   std::size_t used = 0;
   for (std::size_t i = 0; i < s.size(); ++i) {

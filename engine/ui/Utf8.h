@@ -13,8 +13,6 @@ std::string sanitizeUtf8(std::string_view text);
 std::size_t utf16Length(std::string_view text);
 // Splits valid UTF-8 into code points (each as its UTF-8 bytes).
 std::vector<std::string> utf8Chars(std::string_view text);
-// Removes the last code point of valid UTF-8 text.
-void popLastChar(std::string& text);
 // Cuts valid UTF-8 text after its last whole code point that fits in `units` UTF-16 units
 // (a code point that needs a surrogate pair is not split); one pass.
 void truncateUtf16(std::string& text, std::size_t units);

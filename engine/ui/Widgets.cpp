@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/TextBreaks.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine {
@@ -84,7 +85,18 @@ std::string InputField::clean(std::string_view utf8) const {
 }
 
 void InputField::setText(std::string text) {
-  if (characterLimit) truncateUtf16(text, characterLimit);
+  selectedAll_ = false;
+  if (characterLimit) {
+    std::string whole = text;
+    truncateUtf16(text, characterLimit);
+    // A cut never leaves half a character a player sees (a letter without its accent).
+    if (text.size() < whole.size()) {
+      std::size_t keep = 0;
+      for (std::size_t b : graphemeBounds(whole))
+        if (b <= text.size()) keep = b;
+      text.resize(keep);
+    }
+  }
   if (text == text_) return;
   text_ = std::move(text);
   ++changes_;
@@ -108,15 +120,32 @@ void InputField::notify() {
 }
 
 void InputField::type(std::string_view utf8) {
-  for (auto& ch : utf8Chars(clean(utf8))) setText(text_ + ch);
+  std::string base = selectedAll_ ? std::string() : text_;
+  selectedAll_ = false;
+  bool first = true;
+  for (auto& ch : utf8Chars(clean(utf8))) {
+    setText((first ? base : text_) + ch);
+    first = false;
+  }
 }
 
-void InputField::paste(std::string_view utf8) { setText(text_ + clean(utf8)); }
+void InputField::paste(std::string_view utf8) { setText((selectedAll_ ? std::string() : text_) + clean(utf8)); }
 
 void InputField::backspace() {
+  if (selectedAll_) return setText({});
   std::string t = text_;
-  popLastChar(t);
+  popLastGrapheme(t);
   setText(std::move(t));
+}
+
+void InputField::selectAll() { selectedAll_ = !text_.empty(); }
+
+std::string InputField::copy() const { return selectedAll_ && !password ? text_ : std::string(); }
+
+std::string InputField::cut() {
+  std::string taken = copy();
+  if (!taken.empty()) setText({});
+  return taken;
 }
 
 int InputField::addValueChanged(Listener fn) {

@@ -95,6 +95,11 @@ class Button : public Component {
 // notification is applied after that notification returns and then notified in turn: a
 // loop, never a recursion, however often listeners change the text.
 // Typed and pasted text is made valid UTF-8 and loses control characters.
+// Backspace removes the last character as a player sees it (a grapheme cluster: a letter
+// with its accents, a whole emoji), and a limit never leaves part of one.
+// Select all marks the whole text: what is typed or pasted next replaces it, Backspace
+// clears it, copy() gives it and cut() gives and clears it; any other change of the text
+// drops the selection. A password field gives nothing to copy or cut.
 class InputField : public Component {
  public:
   using Listener = std::function<void(const std::string&)>;
@@ -106,6 +111,12 @@ class InputField : public Component {
   // One change.
   void paste(std::string_view utf8);
   void backspace();
+  void selectAll();
+  bool allSelected() const { return selectedAll_; }
+  // The selected text ("" when nothing is selected, or in a password field).
+  std::string copy() const;
+  // copy(), and the selected text removed (one change) when there was any.
+  std::string cut();
   int addValueChanged(Listener fn);
   void removeValueChanged(int id);
 
@@ -132,6 +143,7 @@ class InputField : public Component {
   bool notifying_ = false;
   bool pendingNotify_ = false;
   bool focused_ = false;
+  bool selectedAll_ = false;
   std::uint64_t changes_ = 0;
 };
 

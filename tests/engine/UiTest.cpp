@@ -115,6 +115,32 @@ TEST(InputFieldTest, BadBytesControlsAndHugePastesAreSafe) {
   EXPECT_EQ(f->text(), "");
 }
 
+TEST(InputFieldTest, BackspaceAndLimitsWorkOnCharactersAsAPlayerSeesThem) {
+  // One Backspace removes a whole character: a letter with its accent, an emoji with its
+  // skin tone, a family joined by zero-width joiners, a flag.
+  const std::string accent = "e\xCC\x81", tone = "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD",
+                    family = "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7", flag = "\xF0\x9F\x87\xAF\xF0\x9F\x87\xB5",
+                    han = "\xE6\x9D\x8E";
+  World w;
+  auto* f = w.get<engine::InputField>("Canvas/Field");
+  for (const std::string& last : {accent, tone, family, flag, han}) {
+    f->setText("a" + last);
+    f->backspace();
+    EXPECT_EQ(f->text(), "a") << last;
+  }
+  // A limit that falls inside a character drops all of it.
+  f->characterLimit = 2;
+  f->setText("a" + accent + "x");
+  EXPECT_EQ(f->text(), "a");
+  // A password field's text cannot be copied out.
+  f->characterLimit = 0;
+  f->setText("secret");
+  f->password = true;
+  f->selectAll();
+  EXPECT_EQ(f->cut(), "");
+  EXPECT_EQ(f->text(), "secret");
+}
+
 TEST(RichTextTest, ColourTagsBecomeRunsAndBrokenTagsStayText) {
   struct Case {
     const char* in;

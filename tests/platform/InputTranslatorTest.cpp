@@ -15,7 +15,8 @@ namespace {
 struct Rig {
   DemoWorld w;
   std::string clipboard = "pasted";
-  InputTranslator t{w.engine.input(), [this] { return clipboard; }};
+  InputTranslator t{w.engine.input(),
+                    {[this] { return clipboard; }, [this](const std::string& text) { clipboard = text; }}};
   int clicks = 0;
   Rig() {
     // A window of 640x360 points drawn at 1280x720 pixels (high-DPI factor 2).
@@ -116,6 +117,21 @@ TEST(InputTranslator, KeysTypeIntoTheFocusedField) {
   EXPECT_EQ(r.field(), "hpasted");
   r.key(SDLK_v);  // a plain v is typed through SDL_TEXTINPUT, not here
   EXPECT_EQ(r.field(), "hpasted");
+  // Ctrl+A, then copy, cut and a typed replacement; without a selection copy leaves the
+  // clipboard alone.
+  r.clipboard = "kept";
+  r.key(SDLK_c, KMOD_LCTRL);
+  EXPECT_EQ(r.clipboard, "kept");
+  r.key(SDLK_a, KMOD_LCTRL);
+  r.key(SDLK_c, KMOD_LCTRL);
+  EXPECT_EQ(r.clipboard, "hpasted");
+  EXPECT_EQ(r.field(), "hpasted");
+  r.key(SDLK_x, KMOD_LCTRL);
+  EXPECT_EQ(r.field(), "");
+  r.text(SDL_TEXTINPUT, "ab");
+  r.key(SDLK_a, KMOD_LCTRL);
+  r.text(SDL_TEXTINPUT, "z");
+  EXPECT_EQ(r.field(), "z");
   r.key(SDLK_TAB);
   EXPECT_TRUE(r.w.get<engine::InputField>("Canvas/Pass")->focused());
   EXPECT_EQ(r.key(SDLK_F11), InputTranslator::Action::ToggleFullscreen);

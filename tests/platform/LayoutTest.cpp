@@ -73,7 +73,7 @@ std::vector<std::string> lineTexts(const std::vector<engine::TextLine>& lines) {
 
 }  // namespace
 
-TEST(TextLayout, BreaksLinesAtSpacesNewlinesAndCjkAndSplitsLongWords) {
+TEST(TextLayout, BreaksLinesByTheUnicodeRulesAndSplitsLongWordsBetweenCharacters) {
   using Lines = std::vector<std::string>;
   struct Case {
     const char* text;
@@ -91,6 +91,10 @@ TEST(TextLayout, BreaksLinesAtSpacesNewlinesAndCjkAndSplitsLongWords) {
       {"\xe4\xbd\xa0\xe5\xa5\xbd\xe4\xb8\x96\xe7\x95\x8c", 20, {"\xe4\xbd\xa0\xe5\xa5\xbd", "\xe4\xb8\x96\xe7\x95\x8c"}},
       {"", 100, {""}},
       {"trailing   ", 80, {"trailing"}},
+      {"ab-cd", 30, {"ab-", "cd"}},  // a line may end after a hyphen
+      // A thumb with its skin tone is one character (two code points, 20 wide): never split.
+      {"\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", 30,
+       {"\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"}},
   };
   for (auto& k : cases) {
     auto lines = TextLayout::layout({TextRun{k.text, std::nullopt}}, k.width, tenEach);
