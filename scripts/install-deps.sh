@@ -9,7 +9,7 @@ PACKAGES=(
   libsqlite3-dev nlohmann-json3-dev libsodium-dev libcli11-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
-  libfontconfig-dev fonts-dejavu-core libcairo2-dev sox
+  libfontconfig-dev fonts-dejavu-core fonts-droid-fallback fonts-noto-color-emoji libicu-dev libcairo2-dev sox
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils xfonts-base hyperfine
   default-jdk-headless

@@ -5,10 +5,13 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/AssetFiles.h"
 #include "engine/core/Log.h"
+#include "engine/ui/TextBreaks.h"
+#include "engine/ui/Utf8.h"
 
 namespace engine {
 
@@ -28,9 +31,12 @@ FontLibrary::FontLibrary(Log& log, std::filesystem::path assetFonts) : log_(log)
 }
 
 FontLibrary::~FontLibrary() {
-  // Opened fonts read from the bytes in faces_, which outlive them.
+  // Opened fonts read from the bytes in faces_ and fallbacks_, which outlive them.
   for (auto& [key, f] : open_)
     if (f) TTF_CloseFont(f);
+  for (auto& fb : fallbacks_)
+    for (auto& [key, f] : fb.open)
+      if (f.first) TTF_CloseFont(f.first);
   if (ttfReady_) TTF_Quit();
 }
 
@@ -118,6 +124,138 @@ TTF_Font* FontLibrary::font(int pixels, bool bold) {
   // A failure is remembered too, so that it is not retried every frame.
   open_[key] = f;
   return f;
+}
+
+std::optional<FontLibrary::FaceFile> FontLibrary::locateFallback(char32_t codePoint, bool colour) {
+#ifdef __ANDROID__
+  (void)codePoint;
+  (void)colour;
+  return std::nullopt;
+#else
+  FcPattern* pattern = FcPatternCreate();
+  FcCharSet* wanted = FcCharSetCreate();
+  FcCharSetAddChar(wanted, FcChar32(codePoint));
+  FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kFamily));
+  if (colour) FcPatternAddBool(pattern, FC_COLOR, FcTrue);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcFontSet* sorted = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
+  FcPatternDestroy(pattern);
+  FcCharSetDestroy(wanted);
+  std::optional<FaceFile> found;
+  for (int i = 0; sorted && i < sorted->nfont && !found; ++i) {
+    FcPattern* font = sorted->fonts[i];
+    FcCharSet* has = nullptr;
+    FcChar8* file = nullptr;
+    FcBool isColour = FcFalse;
+    int index = 0;
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &has) != FcResultMatch || !FcCharSetHasChar(has, FcChar32(codePoint)))
+      continue;
+    if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) continue;
+    FcPatternGetBool(font, FC_COLOR, 0, &isColour);
+    if (colour && !isColour) continue;
+    // Only outline and colour fonts SDL2_ttf opens (not the X server's bitmap formats).
+    std::string ext = std::filesystem::path(reinterpret_cast<const char*>(file)).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (ext != ".ttf" && ext != ".otf" && ext != ".ttc") continue;
+    FcPatternGetInteger(font, FC_INDEX, 0, &index);
+    found = FaceFile{reinterpret_cast<const char*>(file), index};
+  }
+  if (sorted) FcFontSetDestroy(sorted);
+  return found;
+#endif
+}
+
+int FontLibrary::fallbackIndex(char32_t codePoint, bool colour) {
+  auto key = std::make_pair(codePoint, colour);
+  if (auto it = fallbackOf_.find(key); it != fallbackOf_.end()) return it->second;
+  int index = -1;
+  if (std::optional<FaceFile> where = locateFallback(codePoint, colour)) {
+    for (std::size_t i = 0; i < fallbacks_.size() && index < 0; ++i)
+      if (fallbacks_[i].where.file == where->file && fallbacks_[i].where.index == where->index) index = int(i);
+    if (index < 0) {
+      Fallback fb;
+      fb.where = *where;
+      std::string why;
+      if (std::optional<std::string> bytes = readAssetFile(where->file, why)) fb.bytes.assign(bytes->begin(), bytes->end());
+      if (fb.bytes.empty()) log_.warn("fonts: cannot read the fallback font " + where->file.string() + ": " + why);
+      fallbacks_.push_back(std::move(fb));
+      index = int(fallbacks_.size()) - 1;
+    }
+  }
+  fallbackOf_[key] = index;
+  return index;
+}
+
+std::pair<TTF_Font*, float> FontLibrary::openFallback(int index, int pixels, bool bold, TTF_Font* main) {
+  Fallback& fb = fallbacks_[std::size_t(index)];
+  auto key = std::make_pair(pixels, bold);
+  if (auto it = fb.open.find(key); it != fb.open.end()) return it->second;
+  std::pair<TTF_Font*, float> made{nullptr, 1.0f};
+  if (!fb.bytes.empty()) {
+    SDL_RWops* rw = SDL_RWFromConstMem(fb.bytes.data(), int(fb.bytes.size()));
+    made.first = rw ? TTF_OpenFontIndexRW(rw, 1, pixels, fb.where.index) : nullptr;
+    if (!made.first) log_.warn("fonts: cannot open the fallback font " + fb.where.file.string() + ": " + TTF_GetError());
+  }
+  if (made.first) {
+    int own = TTF_FontHeight(made.first), wanted = TTF_FontHeight(main);
+    // A face of fixed bitmaps answers any size with its own: scale it to the main face.
+    if (own > wanted * 3 / 2) made.second = float(wanted) / float(own);
+    else if (bold) TTF_SetFontStyle(made.first, TTF_STYLE_BOLD);
+    TTF_SetFontHinting(made.first, TTF_HINTING_LIGHT);
+  }
+  fb.open[key] = made;
+  return made;
+}
+
+int FontLibrary::fallbackFor(std::string_view cluster, TTF_Font* main) {
+  char32_t first = firstCodePoint(cluster);
+  if (isEmojiCluster(cluster)) {
+    if (int colour = fallbackIndex(first, true); colour >= 0) return colour;
+  }
+  bool mainHasAll = true;
+  char32_t missing = first;
+  for (auto& ch : utf8Chars(cluster)) {
+    char32_t cp = firstCodePoint(ch);
+    // Joiners and presentation selectors are not drawn on their own.
+    if (cp == 0x200D || cp == 0xFE0F || cp == 0xFE0E) continue;
+    if (!TTF_GlyphIsProvided32(main, Uint32(cp))) {
+      mainHasAll = false;
+      missing = cp;
+      break;
+    }
+  }
+  return mainHasAll ? -1 : fallbackIndex(missing, false);
+}
+
+std::vector<FontLibrary::Span> FontLibrary::spans(std::string_view text, int pixels, bool bold) {
+  TTF_Font* main = font(pixels, bold);
+  if (!main) return {};
+  bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return (unsigned char)c < 0x80; });
+  if (ascii) return {Span{text, main, 1}};
+  std::vector<std::size_t> bounds = graphemeBounds(text);
+  std::vector<Span> out;
+  int current = -2;  // the face of the last span: -1 main, else a fallback
+  for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
+    std::string_view cluster = text.substr(bounds[i], bounds[i + 1] - bounds[i]);
+    bool plain = (unsigned char)cluster[0] < 0x80 && cluster.size() == 1;
+    int face = plain ? -1 : fallbackFor(cluster, main);
+    std::pair<TTF_Font*, float> drawn{main, 1.0f};
+    if (face >= 0) drawn = openFallback(face, pixels, bold, main);
+    if (!drawn.first) {
+      face = -1;
+      drawn = {main, 1.0f};
+    }
+    if (face == current && !out.empty()) {
+      out.back().text = text.substr(out.back().text.data() - text.data(), bounds[i + 1] - (out.back().text.data() - text.data()));
+    } else {
+      out.push_back(Span{cluster, drawn.first, drawn.second});
+      current = face;
+    }
+  }
+  return out;
 }
 
 }  // namespace engine

@@ -15,6 +15,15 @@
 // When fontconfig finds no such font the library logs one error naming the package to
 // install (fonts-dejavu-core) and font() returns null: text is then not drawn, nothing else
 // changes. A bold face that is missing is made from the regular one.
+//
+// Fallbacks: a character the main face lacks (Chinese, Japanese, Korean, emoji...) is drawn
+// with the first font fontconfig offers that has it: for a character shown as a coloured
+// emoji (TextBreaks.h) a colour font first (Noto Color Emoji, from fonts-noto-color-emoji),
+// else any (Droid Sans Fallback, from fonts-droid-fallback, holds the CJK scripts). spans()
+// cuts a text into pieces of one font each, never inside a character as a player sees it.
+// A colour emoji font holds bitmaps of one size only; such a face is opened at that size
+// and its pieces carry the scale that brings them to the main face's height. A character no
+// font has keeps the main face (drawn as its box); the lookup is made once per code point.
 #include <filesystem>
 #include <future>
 #include <map>
@@ -43,6 +52,24 @@ class FontLibrary {
   // Game thread only.
   TTF_Font* font(int pixels, bool bold);
 
+  // A piece of a text and the font that draws it.
+  struct Span {
+    std::string_view text;
+    TTF_Font* font = nullptr;
+    float scale = 1;  // below 1 for a bitmap face drawn larger than the main one
+  };
+  // `text` (valid UTF-8) in pieces of one font each, in order, together the whole text;
+  // empty when there is no main font. The views point into `text`. Game thread only.
+  std::vector<Span> spans(std::string_view text, int pixels, bool bold);
+
+  // The file (and face index in it) of the first font fontconfig offers that has `codePoint`,
+  // among colour fonts only when `colour`; none when no font has it.
+  struct FaceFile {
+    std::filesystem::path file;
+    int index = 0;
+  };
+  static std::optional<FaceFile> locateFallback(char32_t codePoint, bool colour);
+
   // The file fontconfig gives for DejaVu Sans (bold or not); empty with `error` set when
   // it gives none or one of another family.
   static std::filesystem::path locate(bool bold, std::string& error);
@@ -56,7 +83,19 @@ class FontLibrary {
   static Face load(const std::filesystem::path& assetFonts, bool bold);
   const Face& face(bool bold);
 
+  struct Fallback {
+    FaceFile where;
+    std::vector<unsigned char> bytes;
+    std::map<std::pair<int, bool>, std::pair<TTF_Font*, float>> open;  // font, scale
+  };
+  // The fallback face for a character (one grapheme cluster) the main face lacks, or -1.
+  int fallbackFor(std::string_view cluster, TTF_Font* main);
+  int fallbackIndex(char32_t codePoint, bool colour);
+  std::pair<TTF_Font*, float> openFallback(int index, int pixels, bool bold, TTF_Font* main);
+
   Log& log_;
+  std::vector<Fallback> fallbacks_;
+  std::map<std::pair<char32_t, bool>, int> fallbackOf_;  // code point, colour -> index or -1
   bool ttfReady_ = false;
   bool reported_ = false;
   std::future<Face> pending_[2];

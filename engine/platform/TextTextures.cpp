@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/platform/FontLibrary.h"
 #include "engine/platform/TextLayout.h"
@@ -25,18 +26,70 @@ int alignedX(HAlign a, int blockWidth, int lineWidth) {
   return (blockWidth - lineWidth) / 2;
 }
 
-// The width in pixels of `s` set in `font`.
-int widthIn(TTF_Font* font, std::string_view s) {
-  int w = 0, h = 0;
-  if (!s.empty()) TTF_SizeUTF8(font, std::string(s).c_str(), &w, &h);
-  return w;
+// The width in pixels of `s` at `pixels`, each piece in the font that draws it.
+int widthIn(FontLibrary& fonts, int pixels, bool bold, std::string_view s) {
+  int total = 0;
+  for (const FontLibrary::Span& span : fonts.spans(s, pixels, bold)) {
+    int w = 0, h = 0;
+    TTF_SizeUTF8(span.font, std::string(span.text).c_str(), &w, &h);
+    total += span.scale == 1 ? w : int(std::lround(float(w) * span.scale));
+  }
+  return total;
 }
 
-std::vector<TextLine> layoutRuns(const TextCommand& cmd, int wrapWidth, TTF_Font* font) {
+std::vector<TextLine> layoutRuns(const TextCommand& cmd, int wrapWidth, FontLibrary& fonts, int pixels) {
   std::vector<TextRun> own;
   if (!cmd.runs) own.push_back(TextRun{cmd.literal, std::nullopt});
-  return TextLayout::layout(cmd.runs ? *cmd.runs : own, wrapWidth,
-                            [font](std::string_view s) { return widthIn(font, s); });
+  return TextLayout::layout(cmd.runs ? *cmd.runs : own, wrapWidth, [&fonts, pixels, bold = cmd.bold](std::string_view s) {
+    return widthIn(fonts, pixels, bold, s);
+  });
+}
+
+// `s` scaled by `scale` (below 1), halving first so that a large bitmap keeps its detail.
+SDL_Surface* scaledDown(SDL_Surface* s, float scale) {
+  int w = std::max(1, int(std::lround(float(s->w) * scale))), h = std::max(1, int(std::lround(float(s->h) * scale)));
+  SDL_Surface* from = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  while (from && from->w / 2 >= w * 2 && from->h / 2 >= h * 2) {
+    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, from->w / 2, from->h / 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (half && SDL_SoftStretchLinear(from, nullptr, half, nullptr) != 0) SDL_FreeSurface(std::exchange(half, nullptr));
+    SDL_FreeSurface(from);
+    from = half;
+  }
+  SDL_Surface* out = from ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+  if (out && SDL_SoftStretchLinear(from, nullptr, out, nullptr) != 0) SDL_FreeSurface(std::exchange(out, nullptr));
+  if (from) SDL_FreeSurface(from);
+  return out;
+}
+
+// Draws `text` into `block` with its left end at x and the line's top at y, each piece in
+// the font that has it, on the main font's baseline.
+void drawPiece(SDL_Surface* block, FontLibrary& fonts, int pixels, bool bold, std::string_view text, SDL_Color color,
+               int x, int y) {
+  std::vector<FontLibrary::Span> spans = fonts.spans(text, pixels, bold);
+  if (spans.empty()) return;
+  int ascent = TTF_FontAscent(fonts.font(pixels, bold));
+  for (const FontLibrary::Span& span : spans) {
+    std::string piece(span.text);
+    int advance = 0, h = 0;
+    TTF_SizeUTF8(span.font, piece.c_str(), &advance, &h);
+    SDL_Surface* s = TTF_RenderUTF8_Blended(span.font, piece.c_str(), color);
+    int dy = ascent - TTF_FontAscent(span.font);
+    if (s && span.scale != 1) {
+      SDL_Surface* scaled = scaledDown(s, span.scale);
+      SDL_FreeSurface(s);
+      s = scaled;
+      advance = int(std::lround(float(advance) * span.scale));
+      dy = 0;
+    }
+    if (s) {
+      // Copied, not blended: blending onto the transparent block would darken the edges.
+      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+      SDL_Rect at{x, y + dy, s->w, s->h};
+      SDL_BlitSurface(s, nullptr, block, &at);
+      SDL_FreeSurface(s);
+    }
+    x += advance;
+  }
 }
 
 int longestOf(const std::vector<TextLine>& lines) {
@@ -78,7 +131,7 @@ int TextTextures::bestFitPixels(const Entry& e, const TextCommand& cmd) {
   auto fits = [&](int px) {
     TTF_Font* font = fonts_.font(px, cmd.bold);
     if (!font) return true;
-    auto lines = layoutRuns(cmd, e.wrapWidth, font);
+    auto lines = layoutRuns(cmd, e.wrapWidth, fonts_, px);
     return fitsBox(int(lines.size()), longestOf(lines), anyBroken(lines), px, TTF_FontLineSkip(font), e.fitWidth,
                    e.fitHeight);
   };
@@ -142,7 +195,8 @@ bool TextTextures::render(Entry& e, const TextCommand& cmd) {
   TTF_Font* font = fonts_.font(std::max(1, e.drawnPixels), cmd.bold);
   if (!font) return false;
   ++renders_;
-  std::vector<TextLine> lines = layoutRuns(cmd, e.wrapWidth, font);
+  int px = std::max(1, e.drawnPixels);
+  std::vector<TextLine> lines = layoutRuns(cmd, e.wrapWidth, fonts_, px);
   e.lineHeight = TTF_FontLineSkip(font);
   e.ascent = TTF_FontAscent(font);
   int longest = longestOf(lines);
@@ -155,7 +209,7 @@ bool TextTextures::render(Entry& e, const TextCommand& cmd) {
   e.endX = alignedX(cmd.halign, e.width, last.width) + last.width;
   e.endY = (int(lines.size()) - 1) * e.lineHeight;
   if (cmd.underlineFrom != std::string::npos && cmd.runs == nullptr) {
-    e.underlineX0 = alignedX(cmd.halign, e.width, last.width) + widthIn(font, cmd.literal.substr(0, cmd.underlineFrom));
+    e.underlineX0 = alignedX(cmd.halign, e.width, last.width) + widthIn(fonts_, px, cmd.bold, cmd.literal.substr(0, cmd.underlineFrom));
     e.underlineX1 = e.endX;
   }
   if (longest == 0) return true;  // only the caret line: nothing to render
@@ -168,13 +222,7 @@ bool TextTextures::render(Entry& e, const TextCommand& cmd) {
     int x0 = alignedX(cmd.halign, e.width, line.width);
     for (const TextPiece& piece : line.pieces) {
       if (piece.text.find_first_not_of(' ') == std::string::npos) continue;
-      SDL_Surface* s = TTF_RenderUTF8_Blended(font, piece.text.c_str(), sdlColor(piece.color.value_or(cmd.color)));
-      if (!s) continue;
-      // Copied, not blended: blending onto the transparent block would darken the edges.
-      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-      SDL_Rect at{x0 + piece.x, y, s->w, s->h};
-      SDL_BlitSurface(s, nullptr, block, &at);
-      SDL_FreeSurface(s);
+      drawPiece(block, fonts_, px, cmd.bold, piece.text, sdlColor(piece.color.value_or(cmd.color)), x0 + piece.x, y);
     }
     y += e.lineHeight;
   }
