@@ -11,7 +11,6 @@ namespace {
 
 class Idle : public engine::Component {
  public:
-  Idle() { method("Later", [](const std::string&) {}); }
   engine::Routine sleeper() { co_await engine::wait(1e9); }
 };
 
@@ -26,7 +25,7 @@ void frameWith(benchmark::State& state, int pending) {
   e.loadScene("S");
   e.frame(0);
   for (int i = 0; i < pending; ++i) {
-    idle->invoke("Later", 1e9 + i);
+    e.scheduler().schedule(idle, [] {}, 1e9 + i, 0);
     idle->startRoutine(idle->sleeper());
   }
   for (auto _ : state) e.frame(1.0 / 60);

@@ -27,7 +27,7 @@ Engine* Engine::current() {
   return live.empty() ? nullptr : live.back();
 }
 
-Engine::Engine(EngineConfig config) : scheduler_(log_) {
+Engine::Engine(EngineConfig config) {
   log_.setEcho(config.echoLog);
   resources_ = std::make_unique<Resources>(log_, config.assets.empty() ? Resources::sourceAssets() : config.assets);
   random_.seed(config.seed);
@@ -66,11 +66,12 @@ void Engine::frame(double realSeconds) {
   realTime_ += realSeconds;
   bridge_.setNow(realTime_);
   audio_->advance(realSeconds);
+  scheduler_.beginFrame();
   safePoint();
   double gameDt = std::min(realSeconds, kMaxFrameGame) * timeScale_;
   double target = gameTime_ + gameDt;
   for (;;) {
-    double timer = scheduler_.nextDue();
+    double timer = scheduler_.nextRunnable();
     double tick = double(ticks_ + 1) * kFixedTick;
     // A tolerance far below a tick keeps float sums of frame times from losing a tick.
     if (std::min(timer, tick) > target + 1e-9) break;
@@ -121,7 +122,8 @@ void Engine::safePoint() {
   if (inSafePoint_) return;
   inSafePoint_ = true;
   Depth depth(depth_);
-  for (int round = 0; round < 10000; ++round) {
+  bool settled = false;
+  for (int round = 0; round < kSafePointRounds && !settled; ++round) {
     bool did = false;
     while (!pendingLoads_.empty()) {
       PendingLoad load = pendingLoads_.front();
@@ -133,15 +135,19 @@ void Engine::safePoint() {
       flushStarts();
       did = true;
     }
-    if (scheduler_.nextDue() <= gameTime_) {
+    if (scheduler_.nextRunnable() <= gameTime_) {
       scheduler_.runDue(gameTime_);
       did = true;
     }
     // One host message per round: each is a callback of its own, so what it queues (a load,
     // new objects' onStart, a zero-delay call) runs before the next message is delivered.
     if (!did) did = deliverHostMessage();
-    if (!did) break;
+    settled = !did;
   }
+  if (!settled)
+    log_.warn("safe point stopped after " + std::to_string(kSafePointRounds) +
+              " rounds of loads, starts, timed calls and host messages that kept making more; the rest waits for the "
+              "next safe point");
   inSafePoint_ = false;
 }
 

@@ -8,12 +8,14 @@
 // component that wants frames gets onFrame.
 //
 // Safe points. Between callbacks the engine runs, in rounds until nothing is left: queued
-// scene loads, then pending onStart calls, then due delayed calls (zero-delay ones made in a
-// callback included), then one due host message. So the components of a scene load have
-// all started before a delayed call or a host message reaches them, also a call requested
-// in their own onCreate, and each host message comes after the loads and starts that the
-// one before it caused. (A zero-delay call requested by a delayed call runs in the same
-// pass as its requester, before starts queued meanwhile: see Scheduler.h.)
+// scene loads, then pending onStart calls, then one scheduler pass of due timed calls and
+// routines, then one due host message. So the components of a scene load have all started
+// before a timed call or a host message reaches them, also a zero-delay call started in
+// their own onCreate, and each host message comes after the loads and starts that the one
+// before it caused. A zero delay started by a timed call or a routine waits for the next
+// frame (Scheduler.h), so timers cannot keep a safe point or a frame going; loads or host
+// messages that keep making more stop after kSafePointRounds rounds with a warning in the
+// log, and the rest waits for the next safe point.
 // `safePoint()` does this and is called after every frame step and after every outside
 // event (pointer, text, host message).
 // A host message goes to the standing receiver registered for it on the bridge, if any
@@ -66,6 +68,7 @@ class Engine {
  public:
   static constexpr double kFixedTick = 0.02;     // 50 Hz of game time
   static constexpr double kMaxFrameGame = 0.25;  // catch-up cap per frame, in unscaled seconds
+  static constexpr int kSafePointRounds = 10000;
 
   explicit Engine(EngineConfig config = {});
   ~Engine();

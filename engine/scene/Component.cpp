@@ -59,32 +59,6 @@ bool Component::callMethod(const std::string& name, const std::string& arg) {
   return false;
 }
 
-void Component::invoke(const std::string& name, double delay) {
-  if (!hasMethod(name)) {
-    engine().log().error(std::string(typeName()) + ": invoke of \"" + name +
-                         "\", which is not in its table of methods callable by name (declare it with method())");
-    return;
-  }
-  engine().scheduler().invoke(this, name, delay, 0);
-}
-
-void Component::invokeRepeating(const std::string& name, double delay, double period) {
-  if (!hasMethod(name)) {
-    engine().log().error(std::string(typeName()) + ": invokeRepeating of \"" + name +
-                         "\", which is not in its table of methods callable by name (declare it with method())");
-    return;
-  }
-  if (period <= 0) {
-    engine().log().error(std::string(typeName()) + ": invokeRepeating of \"" + name + "\" needs a period > 0; using one fixed tick");
-    period = Engine::kFixedTick;
-  }
-  engine().scheduler().invoke(this, name, delay, period);
-}
-
-void Component::cancelInvoke(const std::string& name) { engine().scheduler().cancel(this, name); }
-void Component::cancelAllInvokes() { engine().scheduler().cancelOwner(this); }
-bool Component::isInvoking(const std::string& name) const { return engine().scheduler().isInvoking(this, name); }
-
 void Component::startRoutine(Routine routine) {
   auto h = routine.release();
   if (!h) return;

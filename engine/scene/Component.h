@@ -13,11 +13,10 @@
 // Enable/disable fire only when the effective state flips.
 //
 // Calls by name: a component declares the methods that may be called by name in one table
-// (`method(name, fn)`, usually in its constructor). The same table serves delayed and
-// repeating calls (`invoke`, `invokeRepeating`) and messages from the host.
-// Delayed calls run in game time; they are cancelled with `cancelInvoke` and end when the
-// component is destroyed. Timed routines (`startRoutine`) end when the component is disabled
-// or destroyed.
+// (`method(name, fn)`, usually in its constructor), for names that come from outside the
+// code: messages from the host. Timed calls are Timers (engine/time/Timer.h), members of the
+// component that own them and go with it; timed routines (`startRoutine`) end when the
+// component is disabled or destroyed.
 // What a callback may do: anything, including showing/hiding objects, destroying objects and
 // requesting scene loads. Scene loads are queued and run after the callback returns.
 #include <functional>
@@ -58,13 +57,6 @@ class Component {
   // Calls a method of the table; false when there is no such method.
   bool callMethod(const std::string& name, const std::string& arg = {});
   bool hasMethod(const std::string& name) const;
-
-  // Delayed calls by method name, in game seconds. `period` must be > 0.
-  void invoke(const std::string& name, double delay);
-  void invokeRepeating(const std::string& name, double delay, double period);
-  void cancelInvoke(const std::string& name);
-  void cancelAllInvokes();
-  bool isInvoking(const std::string& name) const;
 
   // Starts a timed routine owned by this component; its first part runs at once.
   void startRoutine(Routine routine);

@@ -5,8 +5,9 @@
 //   startRoutine(CloseTip());
 //
 // A routine's first part runs at once, inside startRoutine. `co_await wait(s)` resumes it
-// from the scheduler once game time has advanced by s (s <= 0: at the next scheduler pass,
-// never inside the same call). A routine belongs to the component that started it and is
+// from the scheduler once game time has advanced by s. s <= 0 means the next scheduler pass,
+// never inside the same call; for a routine the scheduler resumed, that is the next frame
+// (Scheduler.h), so `for (;;) co_await wait(0);` goes round once per frame. A routine belongs to the component that started it and is
 // destroyed, without resuming, when that component is disabled or destroyed; its locals are
 // then destroyed normally. A Routine object that is never started destroys its frame.
 #include <coroutine>

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -15,15 +14,22 @@ Scheduler::~Scheduler() {
     if (e.routine) e.routine.destroy();
 }
 
-void Scheduler::invoke(Component* owner, const std::string& method, double delay, double period) {
-  std::uint64_t id = nextId_++;
-  double due = now_ + std::max(0.0, delay);
-  entries_.emplace(id, Entry{owner, method, period, {}, due});
-  byOwner_[owner].push_back(id);
-  heap_.push({due, id});
+Scheduler::Id Scheduler::add(Entry entry) {
+  Id id = nextId_++;
+  double due = entry.due;
+  byOwner_[entry.owner].push_back(id);
+  entries_.emplace(id, std::move(entry));
+  // What a pass queues for now waits for the next frame: a pass never runs its own additions.
+  if (passDepth_ > 0 && due <= now_) held_.push_back(id);
+  else heap_.push({due, id});
+  return id;
 }
 
-void Scheduler::drop(std::uint64_t id) {
+Scheduler::Id Scheduler::schedule(Component* owner, std::function<void()> call, double delay, double period) {
+  return add(Entry{owner, std::move(call), period, {}, now_ + std::max(0.0, delay)});
+}
+
+void Scheduler::drop(Id id) {
   auto it = entries_.find(id);
   if (it == entries_.end()) return;
   auto& ids = byOwner_[it->second.owner];
@@ -32,21 +38,16 @@ void Scheduler::drop(std::uint64_t id) {
   entries_.erase(it);
 }
 
-void Scheduler::cancel(Component* owner, const std::string& method) {
-  auto found = byOwner_.find(owner);
-  if (found == byOwner_.end()) return;
-  std::vector<std::uint64_t> ids = found->second;
-  for (auto id : ids) {
-    auto& e = entries_.at(id);
-    if (!e.routine && e.method == method) drop(id);
-  }
+void Scheduler::cancel(Id id) {
+  auto it = entries_.find(id);
+  if (it != entries_.end() && !it->second.routine) drop(id);
 }
 
 void Scheduler::cancelRoutines(Component* owner) {
   if (owner == currentOwner_ && runningRoutine_) runningCancelled_ = true;
   auto found = byOwner_.find(owner);
   if (found == byOwner_.end()) return;
-  std::vector<std::uint64_t> ids = found->second;
+  std::vector<Id> ids = found->second;
   for (auto id : ids) {
     auto& e = entries_.at(id);
     if (e.routine) {
@@ -61,18 +62,8 @@ void Scheduler::cancelOwner(Component* owner) {
   cancelRoutines(owner);
   auto found = byOwner_.find(owner);
   if (found == byOwner_.end()) return;
-  std::vector<std::uint64_t> ids = found->second;
+  std::vector<Id> ids = found->second;
   for (auto id : ids) drop(id);
-}
-
-bool Scheduler::isInvoking(const Component* owner, const std::string& method) const {
-  auto found = byOwner_.find(owner);
-  if (found == byOwner_.end()) return false;
-  for (auto id : found->second) {
-    auto& e = entries_.at(id);
-    if (!e.routine && e.method == method) return true;
-  }
-  return false;
 }
 
 void Scheduler::start(Component* owner, Routine::Handle h) {
@@ -82,14 +73,7 @@ void Scheduler::start(Component* owner, Routine::Handle h) {
 }
 
 void Scheduler::resumeLater(Routine::Handle h, double delay) {
-  std::uint64_t id = nextId_++;
-  // A wait of zero still yields: the routine goes on at the next pass, never inside this call.
-  double due = now_ + std::max(0.0, delay);
-  Component* owner = h.promise().owner;
-  entries_.emplace(id, Entry{owner, {}, 0, h, due});
-  byOwner_[owner].push_back(id);
-  heap_.push({due, id});
-  h.promise().timer = id;
+  h.promise().timer = add(Entry{h.promise().owner, {}, 0, h, now_ + std::max(0.0, delay)});
 }
 
 void Scheduler::resumeRoutine(Routine::Handle h) {
@@ -111,38 +95,56 @@ void Scheduler::resumeRoutine(Routine::Handle h) {
   }
 }
 
-double Scheduler::nextDue() {
+void Scheduler::beginFrame() {
+  for (Id id : held_) {
+    auto it = entries_.find(id);
+    if (it != entries_.end()) heap_.push({it->second.due, id});
+  }
+  held_.clear();
+}
+
+double Scheduler::nextRunnable() {
   while (!heap_.empty() && !entries_.count(heap_.top().id)) heap_.pop();
   return heap_.empty() ? std::numeric_limits<double>::infinity() : heap_.top().due;
 }
 
+double Scheduler::nextDue() {
+  for (Id id : held_)
+    if (entries_.count(id)) return std::min(now_, nextRunnable());
+  return nextRunnable();
+}
+
 void Scheduler::runDue(double now) {
   now_ = std::max(now_, now);
-  while (nextDue() <= now_) {
+  ++passDepth_;
+  while (nextRunnable() <= now_) {
     Key k = heap_.top();
     heap_.pop();
     runOne(k.id);
   }
+  --passDepth_;
 }
 
-void Scheduler::runOne(std::uint64_t id) {
+void Scheduler::runOne(Id id) {
   auto it = entries_.find(id);
   if (it == entries_.end()) return;
-  Entry e = it->second;
-  if (e.routine) {
+  if (it->second.routine) {
+    auto h = it->second.routine;
     drop(id);
-    resumeRoutine(e.routine);
+    resumeRoutine(h);
     return;
   }
-  if (e.period > 0) {
-    // Re-queue first, so that the call may cancel itself.
-    it->second.due = e.due + e.period;
+  Component* owner = it->second.owner;
+  // A copy: the call may cancel or restart its own entry.
+  std::function<void()> call = it->second.call;
+  if (it->second.period > 0) {
+    // Queued again first, so that the call may cancel itself.
+    it->second.due += it->second.period;
     heap_.push({it->second.due, id});
   } else {
     drop(id);
   }
-  if (!e.owner->isDestroyed() && !e.owner->callMethod(e.method))
-    log_.error("scheduled call of unknown method \"" + e.method + "\"");
+  if (!owner->isDestroyed()) call();
 }
 
 }  // namespace engine

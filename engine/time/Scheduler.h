@@ -1,15 +1,21 @@
 #pragma once
-// Delayed calls, repeating calls and routine resumptions, in game time.
+// Timed calls (Timer.h) and routine resumptions (Routine.h), in game time.
 //
-// Entries run in order of due time, ties in order of creation. `runDue(now)` runs every entry
-// due at or before `now`, including entries added by a callback during the pass when they
-// are due by then (so a zero delay added inside a callback runs in the same pass, after the
-// callback returns). A repeating call is re-queued at due + period before it runs, so
-// cancelling it inside its own call works.
+// Entries run in order of due time, ties in order of creation. `runDue(now)` is one pass: it
+// runs every entry due at or before `now` that was queued before the pass began.
+//
+// A zero (or negative) delay means the next pass, never the current call or pass:
+//   - queued outside a pass (a button press, a host message, onStart), the entry runs at the
+//     next pass, which the engine's next safe point makes at once;
+//   - queued during a pass (by a timer's call or a resumed routine), the entry is held until
+//     the next frame begins (`beginFrame`). So a call that starts itself again with delay 0,
+//     or a routine that loops on `wait(0)`, advances once per frame and never holds a frame.
+// A repeating entry is queued again at due + period before its call runs, so cancelling it
+// inside its own call works.
 // Owners: every entry belongs to a component; `cancelOwner` drops them all (destroy).
 #include <cstdint>
+#include <functional>
 #include <queue>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -18,57 +24,68 @@
 namespace engine {
 
 class Component;
-class Log;
 
 class Scheduler {
  public:
-  explicit Scheduler(Log& log) : log_(log) {}
+  using Id = std::uint64_t;  // 0 is never an entry
+
+  Scheduler() = default;
   ~Scheduler();
 
   void setNow(double now) { now_ = now; }
   double now() const { return now_; }
 
-  void invoke(Component* owner, const std::string& method, double delay, double period);
-  void cancel(Component* owner, const std::string& method);
+  // Queues `call` after `delay` seconds, then every `period` seconds when period > 0. The
+  // call is skipped once its owner is destroyed. Timer.h wraps this for components.
+  Id schedule(Component* owner, std::function<void()> call, double delay, double period);
+  // Drops an entry; an id that is no longer queued is ignored.
+  void cancel(Id id);
+  bool isPending(Id id) const { return entries_.count(id) != 0; }
   void cancelOwner(Component* owner);
   // Routines only: destroys the owner's suspended routines (disable).
   void cancelRoutines(Component* owner);
-  bool isInvoking(const Component* owner, const std::string& method) const;
 
   // Takes ownership of a started routine and runs its first part.
   void start(Component* owner, Routine::Handle h);
   // Called by Wait: resume `h` after `delay`.
   void resumeLater(Routine::Handle h, double delay);
 
-  // Earliest due time, or +infinity.
+  // A new frame: the entries held by zero delays of the last frame's passes become due.
+  void beginFrame();
+  // Earliest due time of an entry the next pass may run, or +infinity.
+  double nextRunnable();
+  // When the game next has timed work: nextRunnable(), or now() while zero-delay entries are
+  // held for the next frame. A loop that sleeps while idle wakes for it.
   double nextDue();
-  // Runs entries due at or before `now` (advances now()).
+  // One pass: runs the entries due at or before `now` (advances now()).
   void runDue(double now);
   std::size_t pending() const { return entries_.size(); }
 
  private:
   struct Entry {
     Component* owner;
-    std::string method;   // empty for routines
-    double period;        // <= 0: once
+    std::function<void()> call;  // empty for routines
+    double period;               // <= 0: once
     Routine::Handle routine;
     double due;
   };
   struct Key {
     double due;
-    std::uint64_t id;
+    Id id;
     bool operator>(const Key& o) const { return due != o.due ? due > o.due : id > o.id; }
   };
-  void drop(std::uint64_t id);
+  Id add(Entry entry);
+  void drop(Id id);
   void resumeRoutine(Routine::Handle h);
-  void runOne(std::uint64_t id);
+  void runOne(Id id);
 
-  Log& log_;
   double now_ = 0;
-  std::uint64_t nextId_ = 1;
+  Id nextId_ = 1;
   std::priority_queue<Key, std::vector<Key>, std::greater<Key>> heap_;
-  std::unordered_map<std::uint64_t, Entry> entries_;
-  std::unordered_map<const Component*, std::vector<std::uint64_t>> byOwner_;
+  std::vector<Id> held_;  // zero-delay entries queued during a pass, for the next frame
+  int passDepth_ = 0;     // > 0 while a pass runs
+  std::unordered_map<Id, Entry> entries_;
+  std::unordered_map<const Component*, std::vector<Id>> byOwner_;
   // The routine being resumed and its owner, so that a wait inside it knows them.
   Component* currentOwner_ = nullptr;
   Routine::Handle runningRoutine_{};

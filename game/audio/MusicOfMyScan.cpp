@@ -4,9 +4,7 @@
 
 namespace game {
 
-MusicOfMyScan::MusicOfMyScan() { method("ScanSound", [this](const std::string&) { ScanSound(); }); }
-
-void MusicOfMyScan::onStart() { invokeRepeating("ScanSound", 0, kPeriod); }
+void MusicOfMyScan::onStart() { scan_.start(0, kPeriod); }
 
 void MusicOfMyScan::ScanSound() { MusicOfMy::DisableOverAudio(); }
 

@@ -169,7 +169,7 @@ TEST(Lifecycle, StartsComeBeforeZeroDelayCallsAndHostMessagesMadeBeforeThem) {
   World w;
   w.engine.registerScene("S", [&](Scene& s) {
     auto& a = s.createRoot("A").add<Recorder>(w.j, "A");
-    a.whenCreated = [&a] { a.invoke("Ping", 0); };
+    a.whenCreated = [&a] { a.pingLater.start(0); };
     return true;
   });
   w.engine.bridge().setCallbacks({"Ping"});

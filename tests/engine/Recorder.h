@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/time/Timer.h"
 
 namespace testing_support {
 
@@ -26,6 +27,8 @@ class Recorder : public engine::Component {
     });
   }
   std::function<void()> whenCreated, whenStarted, whenTicked, whenPinged;
+  // Pings itself when it runs out.
+  engine::Timer pingLater{*this, [this] { callMethod("Ping"); }};
 
  protected:
   void onCreate() override {

@@ -1,28 +1,33 @@
-// Game time, the fixed tick, delayed and repeating calls and timed routines.
+// Game time, the fixed tick, timers, timed routines and what a zero delay means.
 #include <gtest/gtest.h>
 
 #include "Recorder.h"
 #include "engine/testing/Harness.h"
+#include "engine/time/Timer.h"
 
 using engine::Engine;
 using engine::Harness;
 using engine::Routine;
 using testing_support::Journal;
-using testing_support::Recorder;
 
 namespace {
 
 class Timed : public engine::Component {
  public:
-  explicit Timed(Journal& j) : j_(j) {
-    method("Beat", [this](const std::string&) {
-      j_.add("beat@" + engine::formatNumber(engine().gameTime()));
-      if (--beatsLeft == 0) cancelInvoke("Beat");
-    });
-    method("Once", [this](const std::string&) { j_.add("once@" + engine::formatNumber(engine().gameTime())); });
-  }
+  explicit Timed(Journal& j) : j_(j) {}
   int beatsLeft = -1;
   int ticked = 0;
+  int spins = 0;
+  engine::Timer beat{*this, [this] {
+                       j_.add("beat@" + engine::formatNumber(engine().gameTime()));
+                       if (--beatsLeft == 0) beat.cancel();
+                     }};
+  engine::Timer once{*this, [this] { j_.add("once@" + engine::formatNumber(engine().gameTime())); }};
+  // Starts itself again at once, for ever.
+  engine::Timer spin{*this, [this] {
+                       ++spins;
+                       spin.start(0);
+                     }};
   Routine blink(int times) {
     for (int i = 0; i < times; ++i) {
       j_.add("on@" + engine::formatNumber(engine().gameTime()));
@@ -31,6 +36,12 @@ class Timed : public engine::Component {
       co_await engine::wait(0.1);
     }
     j_.add("done");
+  }
+  Routine yieldForEver() {
+    for (;;) {
+      ++spins;
+      co_await engine::wait(0);
+    }
   }
 
  protected:
@@ -55,18 +66,19 @@ struct World {
   }
 };
 
-TEST(Time, RepeatingCallRunsAtOnceThenEveryPeriodAndMayCancelItself) {
+TEST(Time, RepeatingTimerRunsAtOnceThenEveryPeriodAndMayCancelItself) {
   World w;
   w.t->beatsLeft = 3;
-  w.t->invokeRepeating("Beat", 0, 1.0);
+  w.t->beat.start(0, 1.0);
   w.engine.frame(0);
   EXPECT_EQ(w.j.joined(), "beat@0");
+  EXPECT_TRUE(w.t->beat.running());
   w.h.waitGame(5);
   EXPECT_EQ(w.j.joined(), "beat@0 beat@1 beat@2");
-  EXPECT_FALSE(w.t->isInvoking("Beat"));
+  EXPECT_FALSE(w.t->beat.running());
 }
 
-TEST(Time, TimeScaleSpeedsUpTicksCallsAndRoutinesAlike) {
+TEST(Time, TimeScaleSpeedsUpTicksTimersAndRoutinesAlike) {
   struct Case {
     float scale;
     double realSeconds;
@@ -74,7 +86,7 @@ TEST(Time, TimeScaleSpeedsUpTicksCallsAndRoutinesAlike) {
   for (Case c : {Case{1, 1.0}, Case{2, 0.5}}) {
     World w;
     w.engine.setTimeScale(c.scale);
-    w.t->invoke("Once", 0.75);
+    w.t->once.start(0.75);
     w.t->startRoutine(w.t->blink(1));
     int before = w.t->ticked;
     w.h.waitReal(c.realSeconds);
@@ -83,15 +95,53 @@ TEST(Time, TimeScaleSpeedsUpTicksCallsAndRoutinesAlike) {
   }
 }
 
-TEST(Time, CancelledCallNeverRunsAndUnknownMethodIsRefusedWithALogLine) {
+// Start is a restart, reset starts again with the last delay, cancel drops the run; and the
+// timer goes with its owner.
+TEST(Time, ATimerIsOneRunThatStartResetAndCancelMoveAndItsOwnerEnds) {
   World w;
-  w.t->invoke("Once", 0.5);
-  w.t->cancelInvoke("Once");
-  w.t->invoke("Nope", 0.1);
+  w.t->once.start(0.5);
+  w.h.waitGame(0.25);
+  w.t->once.start(0.5);  // not a second timer: the first run is gone
+  w.h.waitGame(0.5);
+  EXPECT_EQ(w.j.joined(), "once@0.75");
+  w.t->once.start(0.5);
+  w.h.waitGame(0.25);
+  w.t->once.reset();
+  w.h.waitGame(0.25);
+  w.t->once.cancel();
+  EXPECT_FALSE(w.t->once.running());
   w.h.waitGame(1);
-  EXPECT_TRUE(w.j.lines.empty());
-  EXPECT_EQ(w.engine.log().countStartingWith("Timed: invoke of \"Nope\""), 0u);
-  EXPECT_EQ(w.engine.log().lines().back().level, engine::LogLevel::Error);
+  EXPECT_EQ(w.j.joined(), "once@0.75");
+
+  // A disabled owner keeps its timer; a destroyed one ends it.
+  w.t->once.start(0.5);
+  w.t->object().setVisible(false);
+  w.h.waitGame(0.5);
+  EXPECT_EQ(w.j.joined(), "once@0.75 once@2.75");
+  w.t->beat.start(0.1, 0.1);
+  w.t->object().destroy();
+  w.h.waitGame(1);
+  EXPECT_EQ(w.j.joined(), "once@0.75 once@2.75");
+  EXPECT_EQ(w.engine.scheduler().pending(), 0u);
+}
+
+// A zero delay is the next pass: at once after an outside event, at the next frame when a
+// timer or a routine asks for it again, so neither can hold a frame.
+TEST(Time, AZeroDelayAskedForAgainAdvancesOncePerFrame) {
+  for (bool routine : {false, true}) {
+    World w;
+    if (routine) w.t->startRoutine(w.t->yieldForEver());
+    else w.t->spin.start(0);
+    EXPECT_EQ(w.t->spins, routine ? 1 : 0) << "a routine's first part runs at once";
+    int first = w.t->spins;
+    w.engine.safePoint();
+    EXPECT_EQ(w.t->spins, first + 1) << "outside a pass a zero delay runs at the next one";
+    EXPECT_EQ(w.engine.scheduler().nextDue(), w.engine.gameTime()) << "a held entry is due now for a sleeping loop";
+    int before = w.t->spins;
+    w.h.frames(10);
+    EXPECT_EQ(w.t->spins - before, 10) << (routine ? "wait(0) loop" : "zero-delay self-start");
+    EXPECT_EQ(w.engine.log().countStartingWith("safe point stopped"), 0u);
+  }
 }
 
 TEST(Time, RoutineEndsWithoutResumingWhenItsOwnerIsDisabled) {
@@ -102,6 +152,25 @@ TEST(Time, RoutineEndsWithoutResumingWhenItsOwnerIsDisabled) {
   w.h.waitGame(2);
   EXPECT_EQ(w.j.joined(), "on@0 off@0.2");
   EXPECT_EQ(w.engine.scheduler().pending(), 0u);
+}
+
+// A screen that loads itself again as it starts never settles: the safe point stops, says so,
+// and the game goes on.
+TEST(Time, ASafePointThatNeverSettlesStopsAndSaysSo) {
+  Journal j;
+  Engine engine{engine::EngineConfig{{}, 1, false}};
+  int loads = 0;
+  engine.registerScene("Again", [&](engine::Scene& s) {
+    ++loads;
+    auto& r = s.createRoot("R").add<testing_support::Recorder>(j, "R");
+    r.whenStarted = [&engine] { engine.loadScene("Again"); };
+    return true;
+  });
+  engine.loadScene("Again");
+  engine.safePoint();
+  EXPECT_EQ(engine.log().countStartingWith("safe point stopped after 10000 rounds"), 1u);
+  EXPECT_GT(loads, 1000);
+  EXPECT_LE(loads, Engine::kSafePointRounds);
 }
 
 TEST(Time, AHitchIsCappedSoTheGameSlowsDownInsteadOfJumping) {

@@ -21,9 +21,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kTimerMethod = "Timer";
-constexpr const char* kRegTimeoutMethod = "RegTimeout";
-constexpr const char* kLoginTimeoutMethod = "LoginTimeout";
 
 std::string textOf(const engine::InputField* f) { return f ? f->text() : std::string(); }
 void send(const char* name, const std::string& value = ev::kOne) { StaticMes::TalvoCallSendEvent(name, value); }
@@ -52,9 +49,6 @@ ManagerStart::ManagerStart() {
   method(host::kRegResult, [this](const std::string& a) { RegResult(a); });
   method(host::kLoginResult, [this](const std::string& a) { LoginResult(a); });
   method(host::kThirdLoginResult, [this](const std::string& a) { ThirdLoginResult(a); });
-  method(kTimerMethod, [this](const std::string&) { Timer(); });
-  method(kRegTimeoutMethod, [this](const std::string&) { regTimeout(); });
-  method(kLoginTimeoutMethod, [this](const std::string&) { loginTimeout(); });
 }
 
 void ManagerStart::describe(engine::Fields<ManagerStart>& f) {
@@ -160,8 +154,7 @@ void ManagerStart::loginBtn() {
   send(ev::kLoginBtnClick);
   loginWaiting_ = true;
   loginLate_ = false;
-  cancelInvoke(kLoginTimeoutMethod);
-  invoke(kLoginTimeoutMethod, kAnswerTimeout);
+  loginTimeout_.start(kAnswerTimeout);
 }
 
 void ManagerStart::swapForms() {
@@ -192,8 +185,7 @@ void ManagerStart::rgConfirm() {
       send(ev::kRegisterBtnClick);
       regWaiting_ = true;
       regLate_ = false;
-      cancelInvoke(kRegTimeoutMethod);
-      invoke(kRegTimeoutMethod, kAnswerTimeout);
+      regTimeout_.start(kAnswerTimeout);
       break;
     case kRegPasswordsDiffer:
       ShowTip(starttip::kPasswordsDiffer);
@@ -231,8 +223,7 @@ void ManagerStart::deleteUser() {
   StaticMes::SoundShow(cue::kClick);
   DelUser.ShowPanel();
   second = kCountdownFrom;
-  cancelInvoke(kTimerMethod);
-  invokeRepeating(kTimerMethod, 0, kCountdownPeriod);
+  countdown_.start(0, kCountdownPeriod);
 }
 
 void ManagerStart::confirmDelete() {
@@ -247,7 +238,7 @@ void ManagerStart::cancelDelete() {
   send(ev::kCloseDeleteUserPanel);
   StaticMes::SoundShow(cue::kClick);
   DelUser.ClosePanel();
-  cancelInvoke(kTimerMethod);
+  countdown_.cancel();
 }
 
 // ---- timers ---------------------------------------------------------------------------------
@@ -269,7 +260,7 @@ void ManagerStart::Timer() {
   if (second <= 0) {
     if (DelUser.CDText) DelUser.CDText->setText(starttip::kThinkAgain);
     if (DelUser.ConfirmDelBtn) DelUser.ConfirmDelBtn->interactable = true;
-    cancelInvoke(kTimerMethod);
+    countdown_.cancel();
   }
 }
 
@@ -314,7 +305,7 @@ void ManagerStart::RegResult(const std::string& ret) {
     return;
   }
   regWaiting_ = false;
-  cancelInvoke(kRegTimeoutMethod);
+  regTimeout_.cancel();
   show(RegPanel.CoverPanel, false);
   if (ret == host::kSuccess) {
     regSucceeded();
@@ -339,7 +330,7 @@ void ManagerStart::LoginResult(const std::string& ret) {
     return;
   }
   loginWaiting_ = false;
-  cancelInvoke(kLoginTimeoutMethod);
+  loginTimeout_.cancel();
   show(loginPanel.CoverPanel, false);
   if (ret == host::kSuccess) {
     loginSucceeded();
@@ -389,8 +380,8 @@ void ManagerStart::countLogin() {
 
 void ManagerStart::endWaits() {
   regWaiting_ = loginWaiting_ = false;
-  cancelInvoke(kRegTimeoutMethod);
-  cancelInvoke(kLoginTimeoutMethod);
+  regTimeout_.cancel();
+  loginTimeout_.cancel();
   for (engine::Object* o : {RegPanel.CoverPanel, RegPanel.Panel, loginPanel.CoverPanel, loginPanel.Panel}) show(o, false);
 }
 

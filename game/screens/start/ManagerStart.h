@@ -31,6 +31,7 @@
 
 #include "engine/layout/Fields.h"
 #include "engine/scene/Component.h"
+#include "engine/time/Timer.h"
 #include "game/core/ButtonRouter.h"
 #include "game/screens/start/DeleteUserPanel.h"
 #include "game/screens/start/LoginPanel.h"
@@ -76,7 +77,7 @@ class ManagerStart : public engine::Component {
   void LoginResult(const std::string& ret);
   void ThirdLoginResult(const std::string& ret);
   void ShowTip(const std::string& content);
-  // One step of the delete countdown (called by name every second).
+  // One step of the delete countdown (its timer calls it every second).
   void Timer();
 
  protected:
@@ -123,6 +124,10 @@ class ManagerStart : public engine::Component {
   bool loginWaiting_ = false;
   bool regLate_ = false;    // the registration timed out: its answer may still come
   bool loginLate_ = false;
+  // The delete countdown, and the time-outs of the answers to a registration and a login.
+  engine::Timer countdown_{*this, [this] { Timer(); }};
+  engine::Timer regTimeout_{*this, [this] { regTimeout(); }};
+  engine::Timer loginTimeout_{*this, [this] { loginTimeout(); }};
 };
 
 }  // namespace game

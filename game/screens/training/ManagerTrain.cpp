@@ -25,9 +25,6 @@ namespace game {
 namespace {
 
 constexpr const char* kWho = "TrainScene: ";
-// The methods called by name through the scheduler.
-constexpr const char* kCountDown = "CountDown";
-constexpr const char* kUpdatePlayerPw = "UpdatePlayerPw";
 
 const char* cuePath(const char* name) {
   const Cue* c = findCue(name);
@@ -53,10 +50,7 @@ const ButtonRoute<ManagerTrain> ManagerTrain::kRoutes[] = {
     {train::btn::kTrainQuit, &ManagerTrain::TrainQuit},
 };
 
-ManagerTrain::ManagerTrain() {
-  method(kCountDown, [this](const std::string&) { CountDown(); });
-  method(kUpdatePlayerPw, [this](const std::string&) { UpdatePlayerPw(); });
-}
+ManagerTrain::ManagerTrain() = default;
 
 void ManagerTrain::describe(engine::Fields<ManagerTrain>& f) {
   f.refs("HeroImages", &ManagerTrain::HeroImages);
@@ -180,7 +174,7 @@ void ManagerTrain::ChooseRoad(engine::Object* obj) {
   if (GameSitu != kWaitingForRoad) return;
   const bool left = obj && obj->name().starts_with(train::kLeftPrefix);
   startRoutine(ShowArrow(left));
-  invoke(kUpdatePlayerPw, kPowerDisplayDelay);
+  powerDisplay_.start(kPowerDisplayDelay);
   const train::ModifierResult r = Run.choose(left ? train::Road::Left : train::Road::Right);
   if (!r.fault.empty()) engine().log().warn(std::string(kWho) + r.fault);
   show(RoadChooseBtnRoot, false);
@@ -218,9 +212,8 @@ void ManagerTrain::GameStart() {
   GameSitu = kCountdown;
   Seconds = kCountdownFrom;
   show(PausePanel, true);
-  // A countdown still running (a second start within it) would otherwise tick twice a second.
-  cancelInvoke(kCountDown);
-  invokeRepeating(kCountDown, 0, 1);
+  // A second start within a running countdown restarts it.
+  countdown_.start(0, 1);
 }
 
 void ManagerTrain::CountDown() {
@@ -232,7 +225,7 @@ void ManagerTrain::CountDown() {
     StaticMes::SoundShow(cue::kBattleStart);
     setLabel(PauseCdText, train::text::kGameStart);
   } else if (Seconds > -1.9f) {
-    cancelInvoke(kCountDown);
+    countdown_.cancel();
     show(PausePanel, false);
     GameSitu = kVideoRunning;
     if (MyVideo) {

@@ -3,7 +3,7 @@
 // course video with its pause points, the road choices and the result panels.
 //
 // A run: a course button ("Train") locks the hub overlay (ManagerUi::LockUi) and starts the
-// countdown, a repeating call of CountDown every second of game time: 3, 2, 1, "Game Start!",
+// countdown, a timer calling CountDown every second of game time: 3, 2, 1, "Game Start!",
 // then the course video starts from frame 0. On every fixed tick while the video runs the
 // pause-point watch compares the frame shown with the pause point due next and lets the
 // course rule (TrainRun) act on it: a road choice pauses the video until a road button
@@ -31,6 +31,7 @@
 #include "engine/scene/Component.h"
 #include "game/core/ButtonRouter.h"
 #include "engine/time/Routine.h"
+#include "engine/time/Timer.h"
 #include "game/screens/training/TrainRun.h"
 #include "game/screens/training/WinPanelRoot.h"
 
@@ -101,7 +102,7 @@ class ManagerTrain : public engine::Component {
   void TrainSceneBtn(engine::Object* obj, const std::string& name);
   // Starts the chosen course (Run.TrainIndex) from the countdown, power 10.
   void GameStart();
-  // One countdown step; called by name every second from GameStart.
+  // One countdown step; its timer calls it every second from GameStart.
   void CountDown();
   // Blinks the left (true) or right arrow four times: 1.2 s of game time.
   engine::Routine ShowArrow(bool LorR);
@@ -110,7 +111,7 @@ class ManagerTrain : public engine::Component {
   // TargetText := the target the run meets next (the last one once both are checked); once
   // a target is missed, that target, since the run is lost.
   void ShowNextTarget();
-  // ForceText := "Force:{power}"; called by name 0.75 s after a road choice.
+  // ForceText := "Force:{power}"; its timer calls it 0.75 s after a road choice.
   void UpdatePlayerPw();
   // The results, called by the pause-point watch once GameSitu is kFinished.
   void TrainWin();
@@ -140,6 +141,9 @@ class ManagerTrain : public engine::Component {
   engine::VideoClipRef ClipOf(int trainIndex) const;
 
   static const ButtonRoute<ManagerTrain> kRoutes[];
+  // The countdown's steps, and the power display after a road choice.
+  engine::Timer countdown_{*this, [this] { CountDown(); }};
+  engine::Timer powerDisplay_{*this, [this] { UpdatePlayerPw(); }};
 };
 
 }  // namespace game
