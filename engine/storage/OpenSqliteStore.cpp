@@ -62,6 +62,10 @@ std::unique_ptr<PrefStore> openSqliteStore(const std::filesystem::path& file, Lo
   // value: keep both aside instead.
   if (files.databaseSize == 0 && files.logSize > 0)
     return startAfresh(file, "a write-ahead log beside an empty or missing database", log, faults);
+  // SQLite reads the missing end of a cut-off file as zeros, which can pass its checks as
+  // wrong values; with a log beside it the log may still hold those pages.
+  if (files.databaseCutOff && files.logSize == 0)
+    return startAfresh(file, "the file ends before its last page", log, faults);
   // SQLite ignores a log without a valid header and overwrites it with the next write; the
   // database is fine, but the bytes are kept for whoever wants to look at them.
   if (files.logSize > 0 && !files.logHasHeader) {

@@ -116,14 +116,17 @@ std::unique_ptr<PrefStore> makeMemoryStore();
 // that another process (the store tool) makes to the file meanwhile.
 //
 // A zero-length or missing file is a new, empty store. A file that is not a SQLite
-// database, is damaged, fails `PRAGMA quick_check`, is not a preference store, or is
+// database, is damaged, fails `PRAGMA quick_check`, is not a preference store, is in a
+// format this SQLite does not take, says in its header that it cannot be written (while the
+// system would let it be), ends before its last page (with no log beside it), or is
 // unreadable together with its write-ahead log is renamed aside to
 // "<file>.broken-<yyyyMMdd-HHmmss>" (local time; "-2", "-3"... appended when that name is
 // taken), its "-wal", "-shm" and "-journal" files moved along under the same new name,
 // never deleted or overwritten. A fresh store is started holding every row that still
-// reads from the kept files (SqliteStore::salvage), and one warning naming both paths and
-// how many values were carried goes to `log`; when the damage stopped the reading,
-// `health().partlyRead` is set so that the game can tell the player. A write-ahead log that SQLite cannot use at all (not a log) is moved
+// reads from the kept files, also behind a damaged header, page or end (SqliteStore::salvage,
+// which needs no scratch folder), and one warning naming both paths and how many values were
+// carried goes to `log`; when rows may have been lost, `health().partlyRead` is set so that
+// the game can tell the player. A write-ahead log that SQLite cannot use at all (not a log) is moved
 // aside alone, with a warning, and the database's values are kept.
 // Never throws for a bad file. When the file cannot be opened for writing or a fresh one
 // created (a read-only folder, a full disk), logs an error and returns a store that reads

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <fstream>
 #include <limits>
 #include <utility>
 
@@ -62,17 +61,27 @@ std::string firstLine(std::string text) {
   return text;
 }
 
+// What a failure of reading the file's header and schema means: SQLITE_ERROR is a format
+// this library does not take (an unknown schema format number, a damaged schema), which no
+// later attempt would change.
+SqliteStore::Failure failureOfReading(int rc) {
+  return (rc & 0xff) == SQLITE_ERROR ? SqliteStore::Failure::Damaged : failureOf(rc);
+}
+
 // Looks at the file before anything writes to it: a readable database that passes
-// quick_check and is empty or has the store's table.
+// quick_check and is empty or has the store's table, and that SQLite would write to when
+// the system lets it (a damaged header can make it read-only).
 SqliteStore::Opened check(sqlite3* db) {
   using Failure = SqliteStore::Failure;
   std::string verdict;
   if (Status status = runSql(db, "PRAGMA quick_check", &verdict); !status.ok())
-    return {nullptr, failureOf(status.rc), status.message};
+    return {nullptr, failureOfReading(status.rc), status.message};
   if (verdict != "ok") return {nullptr, Failure::Damaged, "quick_check: " + firstLine(verdict)};
   std::string tables;
   if (Status status = runSql(db, "SELECT count(*) FROM sqlite_schema", &tables); !status.ok())
-    return {nullptr, failureOf(status.rc), status.message};
+    return {nullptr, failureOfReading(status.rc), status.message};
+  if (sqlite3_db_readonly(db, "main") == 1 && ::access(sqlite3_db_filename(db, "main"), W_OK) == 0)
+    return {nullptr, Failure::Damaged, "its header says it cannot be written"};
   if (tables == "0") return {};
   SqliteStatement select;
   if (Status status = prepare(db, storeschema::kSelectAll, select); !status.ok()) {
@@ -81,20 +90,6 @@ SqliteStore::Opened check(sqlite3* db) {
     return {nullptr, failureOf(status.rc), status.message};
   }
   return {};
-}
-
-// SQLite reads a page cut off by the end of the file as if the rest were zeros, which turns
-// the rows on it into wrong values; without the partial page, the damage stops the scan.
-void cutToWholePages(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  unsigned char header[18] = {};
-  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return;
-  std::uintmax_t pageSize = (std::uintmax_t(header[16]) << 8) | header[17];
-  if (pageSize == 1) pageSize = 65536;
-  if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return;
-  std::error_code ec;
-  std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (!ec && size % pageSize != 0) std::filesystem::resize_file(file, size - size % pageSize, ec);
 }
 
 // A read-only URI for `file` that ignores locks and the write-ahead log: the last way to
@@ -229,11 +224,9 @@ bool SqliteStore::adopt(SqliteStore& opened) {
   return true;
 }
 
-bool SqliteStore::loadValues(sqlite3* db, MemoryStore& into, int& rc, std::string& error,
-                             const char* order) {
+bool SqliteStore::loadValues(sqlite3* db, MemoryStore& into, int& rc, std::string& error) {
   SqliteStatement select;
-  std::string sql = std::string(storeschema::kSelectAll) + order;
-  if (Status status = prepare(db, sql.c_str(), select); !status.ok()) {
+  if (Status status = prepare(db, storeschema::kSelectAll, select); !status.ok()) {
     rc = status.rc;
     error = status.message;
     return false;
@@ -271,42 +264,6 @@ bool SqliteStore::loadValues(sqlite3* db, MemoryStore& into, int& rc, std::strin
   rc = status.rc;
   error = status.message;
   return status.ok();
-}
-
-SqliteStore::Salvage SqliteStore::salvage(const std::filesystem::path& file) {
-  Salvage out;
-  std::error_code ec;
-  auto scratch = std::filesystem::temp_directory_path(ec) /
-                 ("twelve-heroes-salvage-" + std::to_string(::getpid()) + "-" +
-                  std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-  if (ec || !std::filesystem::create_directories(scratch, ec)) return out;
-  const auto copy = scratch / "prefs.sqlite";
-  bool copied = false;
-  for (const char* suffix : {"", "-wal"}) {
-    std::filesystem::path from = file.string() + suffix;
-    if (std::filesystem::is_regular_file(from, ec))
-      copied |= std::filesystem::copy_file(from, copy.string() + suffix, ec) && !ec && !*suffix;
-  }
-  if (copied) cutToWholePages(copy);
-  if (copied) {
-    Log quiet;  // rows that do not decode are expected here; the caller reports the count
-    quiet.setEcho(false);
-    SqliteStore reader(copy, quiet, nullptr);
-    sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(copy.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    SqliteDb db(raw);
-    if (rc == SQLITE_OK) {
-      std::string error;
-      MemoryStore forward, backward;
-      out.complete = reader.loadValues(raw, forward, rc, error);
-      if (!out.complete) reader.loadValues(raw, backward, rc, error, " ORDER BY key DESC");
-      out.entries = forward.entries();
-      for (auto& entry : backward.entries())
-        if (!forward.find(entry.key)) out.entries.push_back(std::move(entry));
-    }
-  }
-  std::filesystem::remove_all(scratch, ec);
-  return out;
 }
 
 void SqliteStore::restore(const std::vector<PrefEntry>& entries) {

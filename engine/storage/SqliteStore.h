@@ -24,6 +24,7 @@
 #include "engine/storage/MemoryStore.h"
 #include "engine/storage/SqliteHandle.h"
 #include "engine/storage/StoreFaults.h"
+#include "engine/storage/StoreFileReader.h"
 
 namespace engine {
 
@@ -31,7 +32,8 @@ class SqliteStore final : public PrefStore {
  public:
   enum class Failure {
     None,
-    Damaged,      // not a SQLite database, damaged, fails quick_check, or not a store
+    Damaged,      // not a SQLite database, damaged, fails quick_check, not a store, in a
+                  // format this library does not take, or read-only by its header alone
     Unavailable,  // cannot be opened or written: permissions, locks, I/O, a folder
   };
   struct Opened {
@@ -63,14 +65,11 @@ class SqliteStore final : public PrefStore {
   static std::unique_ptr<SqliteStore> openUnwritable(const std::filesystem::path& file, Log& log,
                                                      std::shared_ptr<StoreFaults> faults = {});
 
-  // What still reads of the store in a damaged `file` (and its log): each row the table
-  // gives, scanning from the first key until the damage stops the scan, then from the last
-  // key down. Works on a copy in a scratch folder, so the file and its log stay byte for
-  // byte. `complete`: the scan from the first key reached the end without an error.
-  struct Salvage {
-    std::vector<PrefEntry> entries;
-    bool complete = false;
-  };
+  // What still reads of the store in a damaged `file` and its "-wal" log: every row of
+  // every page that still reads (StoreFileReader.h), behind a damaged header, page or end
+  // of the file too. Only reads the two files, so they stay byte for byte, and needs no
+  // scratch folder. `complete`: the table's b-tree read whole; nothing was lost.
+  using Salvage = StoreFileRows;
   static Salvage salvage(const std::filesystem::path& file);
   // Writes `entries` in one transaction.
   void restore(const std::vector<PrefEntry>& entries);
@@ -101,8 +100,7 @@ class SqliteStore final : public PrefStore {
   // Takes the connection and statements of a freshly opened store of the same file.
   bool adopt(SqliteStore& opened);
   // Reads every row of `db` into `into`; on failure sets SQLite's code and message.
-  // `order`: "" or an ORDER BY clause for the scan.
-  bool loadValues(sqlite3* db, MemoryStore& into, int& rc, std::string& error, const char* order = "");
+  bool loadValues(sqlite3* db, MemoryStore& into, int& rc, std::string& error);
 
   // A write call: counts it for the faults, then writes `key` (null: delete all).
   void written(const std::string* key);

@@ -1,5 +1,6 @@
 #include "engine/storage/StoreFiles.h"
 
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <system_error>
@@ -32,6 +33,27 @@ bool hasLogHeader(const std::filesystem::path& log) {
   return (word(0) & ~1u) == 0x377f0682u && word(4) == 3007000u;
 }
 
+std::uint32_t bigEndian(const unsigned char* bytes, int count) {
+  std::uint32_t value = 0;
+  for (int i = 0; i < count; ++i) value = value << 8 | bytes[i];
+  return value;
+}
+
+// The database header: the page size at 16, the page count at 28, which counts only while
+// the number at 92 matches the change counter at 24.
+bool cutOff(const std::filesystem::path& database, std::uintmax_t size) {
+  std::ifstream in(database, std::ios::binary);
+  unsigned char header[100] = {};
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+  if (std::memcmp(header, "SQLite format 3", 16) != 0) return false;
+  std::uintmax_t pageSize = bigEndian(header + 16, 2);
+  if (pageSize == 1) pageSize = 65536;
+  if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) return false;
+  if (size % pageSize != 0) return true;
+  bool countValid = bigEndian(header + 92, 4) == bigEndian(header + 24, 4);
+  return countValid && bigEndian(header + 28, 4) * pageSize > size;
+}
+
 bool anyExists(const std::filesystem::path& base) {
   std::error_code ec;
   for (const char* suffix : kStoreFileSuffixes)
@@ -47,6 +69,7 @@ StoreFilesState inspectStoreFiles(const std::filesystem::path& file) {
   auto log = withSuffix(file, "-wal");
   state.logSize = sizeOrZero(log);
   state.logHasHeader = state.logSize > 0 && hasLogHeader(log);
+  state.databaseCutOff = state.databaseSize > 0 && cutOff(file, state.databaseSize);
   return state;
 }
 

@@ -21,9 +21,12 @@ struct StoreFilesState {
   std::uintmax_t databaseSize = 0;  // 0 also when missing
   std::uintmax_t logSize = 0;       // of "<file>-wal"; 0 also when missing
   bool logHasHeader = false;        // the log starts with a SQLite write-ahead log header
+  // The database has a SQLite header and ends inside a page, or before the number of pages
+  // that header counts. SQLite would read the missing bytes as zeros.
+  bool databaseCutOff = false;
 };
 
-// Sizes and the log header of `file` and "<file>-wal". Reads 8 bytes; changes nothing.
+// Sizes and the headers of `file` and "<file>-wal". Reads 108 bytes; changes nothing.
 StoreFilesState inspectStoreFiles(const std::filesystem::path& file);
 
 // "<file>.broken-<yyyyMMdd-HHmmss>" for `now` in local time, with "-2", "-3"... appended
