@@ -3,10 +3,12 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataDir.h"
+#include "engine/storage/DataDirLock.h"
 #include "engine/storage/MemoryStore.h"
 #include "engine/storage/PrefStore.h"
 
@@ -159,6 +161,15 @@ int runPrefsTool(const std::filesystem::path& dataDir, const Args& args, std::os
   const auto file = prefsFile(dataDir);
   std::error_code ec;
   bool missing = !std::filesystem::exists(file, ec) && !ec;
+  // Reading a store that is not there needs no lock, and taking one would make the folder.
+  std::optional<DataDirLock> lock;
+  if (!missing || command->writes) lock.emplace(dataDir);
+  if (lock && lock->state() == DataDirLock::State::Busy) {
+    err << "prefs: a game is running on the data folder " << dataDir.string()
+        << "; nothing was read or changed. Close the game first: it would not see the change "
+           "and would write over it.\n";
+    return kPrefsToolFolderBusy;
+  }
   auto store = (missing && !command->writes) ? makeMemoryStore() : openSqliteStore(file, log);
   // An error here means the store fell back to memory: reading it would show nothing real.
   if (reportLog(log, err)) return kPrefsToolStoreError;

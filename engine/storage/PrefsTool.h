@@ -11,9 +11,12 @@
 //   delete-all            deletes every key; prints how many there were
 //
 // Works on prefsFile(dataDir) through openSqliteStore, so a damaged file is kept aside and
-// reported as the game would. `dump` and `get` of a missing file create nothing. Run it
-// while the game is closed: a running game does not see the tool's changes and may write
-// over them.
+// reported as the game would. `dump` and `get` of a missing file create nothing.
+// Takes the data folder's lock as the game does (DataDirLock.h), for as long as the
+// command runs: while a game holds the folder, every command is refused with a message
+// and kPrefsToolFolderBusy, and the folder's files are neither read nor changed (a running
+// game would not see a change and would write over it). When no lock can be taken at all
+// (a read-only folder), the command runs without it, as the game does.
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -26,6 +29,7 @@ inline constexpr int kPrefsToolOk = 0;
 inline constexpr int kPrefsToolAbsent = 1;      // `get` of a key that does not exist
 inline constexpr int kPrefsToolUsage = 2;       // unknown command or wrong arguments
 inline constexpr int kPrefsToolStoreError = 3;  // the store could not be opened or written
+inline constexpr int kPrefsToolFolderBusy = 4;  // a game holds the data folder (the game's own code for it)
 
 // Runs one command. `args` are the words after "prefs" ({"get", "Coin"}). Results go to
 // `out`; usage, the store's warnings and errors go to `err`. Returns the exit code.

@@ -7,6 +7,7 @@
 #include "support/TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataDir.h"
+#include "engine/storage/DataDirLock.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/PrefsTool.h"
 
@@ -135,6 +136,35 @@ TEST(PrefsTool, DamagedStoreIsReportedAndKeptAside) {
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_NE(run.err.find(aside[0]), std::string::npos) << run.err;
   EXPECT_EQ(readBytes(dir / aside[0]), "not a database");
+}
+
+// A running game holds the data folder: every command is refused and the files stay as
+// they are. (flock locks belong to the open file, so this process's own lock is enough.)
+TEST(PrefsTool, EveryCommandIsRefusedWhileAGameHoldsTheFolder) {
+  TempDir dir;
+  const auto file = engine::prefsFile(dir.path());
+  makeStoreFile(file, "k", 45);
+  const std::string before = readBytes(file);
+  const std::vector<std::vector<std::string>> commands = {
+      {"dump"}, {"get", "k00000"}, {"set", "Coin", "1"}, {"set-string", "myName", "Ann"}, {"delete-all"}};
+  {
+    engine::DataDirLock game(dir.path());
+    ASSERT_EQ(game.state(), engine::DataDirLock::State::Held);
+    for (const auto& args : commands) {
+      SCOPED_TRACE("prefs " + args[0]);
+      ToolRun run = tool(dir.path(), args);
+      EXPECT_EQ(run.code, engine::kPrefsToolFolderBusy);
+      EXPECT_EQ(run.out, "");
+      EXPECT_NE(run.err.find("a game is running on the data folder " + dir.path().string()), std::string::npos)
+          << run.err;
+      EXPECT_NE(run.err.find("Close the game first"), std::string::npos) << run.err;
+    }
+    EXPECT_TRUE(readBytes(file) == before) << "the store was changed";
+    EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+  }
+  ToolRun after = tool(dir.path(), {"delete-all"});
+  EXPECT_EQ(after.code, engine::kPrefsToolOk) << after.err;
+  EXPECT_EQ(after.out, "deleted 45 keys\n");
 }
 
 TEST(PrefsTool, UnusableDataFolderIsAnError) {
