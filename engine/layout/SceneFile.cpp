@@ -126,6 +126,8 @@ void describeText(Fields<Text>& f) {
 void describeButton(Fields<Button>& f) {
   f.value("interactable", &Button::interactable);
   f.value("cancel", &Button::cancel);
+  f.value("default", &Button::isDefault);
+  f.value("arrowKey", &Button::arrowKey);
   f.value("hitPadding", &Button::hitPadding);
   f.value("normalColor", &Button::normalColor);
   f.value("pressedColor", &Button::pressedColor);

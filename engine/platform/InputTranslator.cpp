@@ -81,6 +81,9 @@ InputTranslator::Action InputTranslator::key(const SDL_Event& e) {
     input_.space();
   } else if (k == SDLK_ESCAPE) {
     input_.escape();
+  } else if (k == SDLK_LEFT || k == SDLK_RIGHT || k == SDLK_UP || k == SDLK_DOWN) {
+    using Arrow = UiInput::Arrow;
+    input_.arrow(k == SDLK_LEFT ? Arrow::Left : k == SDLK_RIGHT ? Arrow::Right : k == SDLK_UP ? Arrow::Up : Arrow::Down);
   }
   return Action::None;
 }

@@ -6,8 +6,8 @@
 // Positions go from window points to canvas coordinates through the view of the drawing
 // output; `pixelsPerPoint` is output pixels per window point (above 1 on high-DPI screens).
 // Keyboard: text (UTF-8) goes to textInput; Backspace, Tab (Shift+Tab backwards), Enter
-// (also the keypad's), Space and Escape to their calls; a held Enter, Space or Escape
-// presses once. Ctrl+V (Cmd+V) pastes the clipboard, Ctrl+C and Ctrl+X copy and cut the selection
+// (also the keypad's), Space, Escape and the arrow keys to their calls; a held Enter, Space,
+// Escape or arrow presses once. Ctrl+V (Cmd+V) pastes the clipboard, Ctrl+C and Ctrl+X copy and cut the selection
 // into it (nothing selected: the clipboard is left as it was), Ctrl+A selects the field's text. While the IME composes, its text is
 // kept in composition() for drawing, and Backspace, Enter, Space and Escape belong to it.
 #include <functional>

@@ -90,7 +90,11 @@ std::string key(ScriptContext& c, const Args& a) {
   else if (a[1] == "space") in.space();
   else if (a[1] == "escape") in.escape();
   else if (a[1] == "backspace") in.backspace();
-  else return "key: expected tab, enter, space, escape or backspace";
+  else if (a[1] == "left") in.arrow(UiInput::Arrow::Left);
+  else if (a[1] == "right") in.arrow(UiInput::Arrow::Right);
+  else if (a[1] == "up") in.arrow(UiInput::Arrow::Up);
+  else if (a[1] == "down") in.arrow(UiInput::Arrow::Down);
+  else return "key: expected tab, enter, space, escape, backspace, left, right, up or down";
   return "";
 }
 
@@ -289,10 +293,10 @@ const ScriptCommand kCommands[] = {
      tap},
     {"type", 2, 2, "PATH TEXT", "focus the field and type TEXT, one change per character", type},
     {"paste", 2, 2, "PATH TEXT", "focus the field and paste TEXT as one change", paste},
-    {"key", 1, 1, "tab|enter|space|escape|backspace",
-     "a key, as the window has it: Tab moves the focus, Enter presses the focused button or submits the focused "
-     "field's form, Space presses the focused button (in a field it types a blank), Esc presses the top panel's "
-     "cancel button",
+    {"key", 1, 1, "tab|enter|space|escape|backspace|left|right|up|down",
+     "a key, as the window has it: Tab moves the focus, Enter presses the focused button, submits the focused "
+     "field's form or presses the top panel's default button, Space presses the focused button (in a field it "
+     "types a blank), Esc presses the top panel's cancel button, an arrow the top button that names it",
      key},
     {"wait", 1, 1, "SECONDS", "let game seconds pass; fails when game time cannot pass (time scale 0)", waitGame},
     {"wait-real", 1, 1, "SECONDS", "let real seconds pass", waitReal},

@@ -111,7 +111,23 @@ std::string UiInput::whyNotClickable(Object& target) const {
   return "";
 }
 
+void UiInput::restoreFocus() const {
+  Object* o = findById(engine_, focusedId_);
+  if (!focusedId_ || (o && o->active())) return;
+  focusedId_ = 0;
+  while (!focusHistory_.empty()) {
+    Object* back = findById(engine_, focusHistory_.back());
+    focusHistory_.pop_back();
+    if (back && focusable(*back)) {
+      focusedId_ = back->instanceId();
+      if (auto* f = back->get<InputField>()) f->focused_ = true;
+      return;
+    }
+  }
+}
+
 InputField* UiInput::focused() const {
+  restoreFocus();
   Object* o = findById(engine_, focusedId_);
   if (!o || !o->active()) return nullptr;
   auto* f = o->get<InputField>();
@@ -119,6 +135,7 @@ InputField* UiInput::focused() const {
 }
 
 Button* UiInput::focusedButton() const {
+  restoreFocus();
   Object* o = findById(engine_, focusedId_);
   if (!o || !o->active() || o->get<InputField>()) return nullptr;
   auto* b = o->get<Button>();
@@ -127,7 +144,14 @@ Button* UiInput::focusedButton() const {
 
 void UiInput::setFocus(Object* o) {
   if (auto* old = focused()) old->focused_ = false;
-  focusedId_ = o ? o->instanceId() : 0;
+  std::int64_t next = o ? o->instanceId() : 0;
+  if (focusedId_ && focusedId_ != next) {
+    std::erase(focusHistory_, focusedId_);
+    focusHistory_.push_back(focusedId_);
+    constexpr std::size_t kKeep = 16;
+    if (focusHistory_.size() > kKeep) focusHistory_.erase(focusHistory_.begin());
+  }
+  focusedId_ = next;
   if (auto* f = o ? o->get<InputField>() : nullptr) f->focused_ = true;
 }
 
@@ -200,9 +224,14 @@ void UiInput::tab(bool backwards) {
 }
 
 void UiInput::enter() {
-  if (Button* b = focusedButton()) return press(*b);
+  // A focused button that a panel now covers leaves Enter to that panel.
+  if (Button* b = focusedButton(); b && whyNotClickable(b->object()).empty()) return press(*b);
   InputField* f = focused();
-  if (!f || f->submitButton.empty()) return;
+  if (!f) {
+    if (Button* b = topButton([](const Button& b) { return b.isDefault; })) press(*b);
+    return;
+  }
+  if (f->submitButton.empty()) return;
   Object* target = engine_.findObject(f->submitButton);
   Button* b = target ? target->get<Button>() : nullptr;
   if (!b) {
@@ -217,19 +246,31 @@ void UiInput::space() {
   if (Button* b = focusedButton()) press(*b);
 }
 
-void UiInput::escape() {
+Button* UiInput::topButton(const std::function<bool(const Button&)>& pick) const {
   Button* top = nullptr;
   engine_.forEachObject([&](Object& o) {
     for (auto& c : o.components())
-      if (auto* b = dynamic_cast<Button*>(c.get()); b && b->cancel && b->isEnabled() && b->interactable) top = b;
+      if (auto* b = dynamic_cast<Button*>(c.get()); b && b->isEnabled() && b->interactable && pick(*b)) top = b;
   });
-  if (top) press(*top);
+  return top;
+}
+
+void UiInput::escape() {
+  if (Button* b = topButton([](const Button& b) { return b.cancel; })) press(*b);
+}
+
+void UiInput::arrow(Arrow which) {
+  static const char* const kNames[] = {"left", "right", "up", "down"};
+  std::string name = kNames[int(which)];
+  if (Button* b = topButton([&](const Button& b) { return b.arrowKey == name; })) press(*b);
+  else engine_.safePoint();
 }
 
 void UiInput::reset() {
   hoveredId_ = 0;
   pressedId_ = 0;
   focusedId_ = 0;
+  focusHistory_.clear();
 }
 
 }  // namespace engine

@@ -16,18 +16,26 @@
 // one first, then in load order) and round again. Typed text (UTF-8) goes to
 // the focused field, one change per character; paste is one change. Select all, copy and
 // cut act on the focused field (InputField.h); copy and cut give "" without one.
-// Enter presses the focused button, or the focused field's submit button
-// (InputField::submitButton); Space presses the focused button (in a field a space is
-// typed text, which comes through textInput); Escape presses the cancel button
-// (Button::cancel) that lies on top, the last in drawing order of those shown and
-// interactable. A key presses a button only where a tap at its centre would click it, so
-// a panel or cover lying over a button blocks its keys as it blocks taps.
+// Enter presses the focused button (unless something covers it now), or the focused field's
+// submit button (InputField::submitButton), or with neither the default button (Button::isDefault) that
+// lies on top; Space presses the focused button (in a field a space is typed text, which
+// comes through textInput); Escape presses the cancel button (Button::cancel) that lies on
+// top; an arrow key the top button that names it (Button::arrowKey). "On top" is the last in
+// drawing order of those shown and interactable. A key presses a button only where a tap at
+// its centre would click it, so a panel or cover lying over a button blocks its keys as it
+// blocks taps.
+//
+// Focus history: when the focused object is hidden (its panel closed), the focus goes back
+// to the most recent earlier focus that can take it again (shown, interactable, not
+// covered), as it was when that panel opened; with none, to nothing.
 //
 // After every event the engine's safe point runs (scene loads, starts, due calls, host
 // messages: see Engine.h).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/RectTransform.h"
 
@@ -58,6 +66,8 @@ class UiInput {
   void enter();
   void space();
   void escape();
+  enum class Arrow { Left, Right, Up, Down };
+  void arrow(Arrow which);
 
   // The topmost raycast target at p, or none.
   Object* hitTest(Vec2 p) const;
@@ -89,11 +99,16 @@ class UiInput {
   // Clicks `b` when a tap at its centre would; then the safe point.
   void press(Button& b);
   void setFocus(Object* o);
+  // Moves the focus back through the history when the focused object is hidden.
+  void restoreFocus() const;
+  // The top shown, interactable button `pick` accepts (see "on top" above), or none.
+  Button* topButton(const std::function<bool(const Button&)>& pick) const;
 
   Engine& engine_;
   std::int64_t hoveredId_ = 0;
   std::int64_t pressedId_ = 0;
-  std::int64_t focusedId_ = 0;
+  mutable std::int64_t focusedId_ = 0;
+  mutable std::vector<std::int64_t> focusHistory_;  // earlier focuses, oldest first
   Vec2 pointer_{};
 };
 

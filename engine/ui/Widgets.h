@@ -72,6 +72,11 @@ class Button : public Component {
   bool interactable = true;
   // The panel's way out: Escape presses the top cancel button (UiInput.h).
   bool cancel = false;
+  // The panel's main answer: Enter presses the top default button when the focus is on no
+  // button or field (UiInput.h). A card with one button has it as both.
+  bool isDefault = false;
+  // An arrow key that presses this button: "left", "right", "up", "down" or "" (none).
+  std::string arrowKey;
   // Grows the area that takes presses by this much on every side (canvas units), so that a
   // small-looking button is still a finger-sized target; drawing is unchanged.
   float hitPadding = 0;

@@ -420,3 +420,59 @@ TEST(Keyboard, EscapePressesTheTopCancelButtonFirst) {
   EXPECT_EQ(w.clicks["Canvas/Form/Back"], 2);
   EXPECT_EQ(w.clicks["Canvas/Dialog/Close"], 1);
 }
+
+namespace {
+
+// A screen with a road choice under a result card; the card holds the default and cancel.
+const char* kCard = R"({
+  "objects": [ { "name": "Canvas", "size": [1280, 720], "components": [], "children": [
+    { "name": "Left", "pos": [-300, 0], "size": [160, 90],
+      "components": [ {"type": "Image"}, {"type": "Button", "arrowKey": "left", "default": true} ] },
+    { "name": "Right", "pos": [300, 0], "size": [160, 90],
+      "components": [ {"type": "Image"}, {"type": "Button", "arrowKey": "right"} ] },
+    { "name": "Shop", "pos": [0, 250], "size": [160, 90], "components": [ {"type": "Image"}, {"type": "Button"} ] },
+    { "name": "Card", "size": [600, 400], "visible": false, "components": [ {"type": "Image"} ], "children": [
+      { "name": "Again", "pos": [-150, -100], "size": [200, 90],
+        "components": [ {"type": "Image"}, {"type": "Button", "default": true} ] },
+      { "name": "Quit", "pos": [150, -100], "size": [200, 90],
+        "components": [ {"type": "Image"}, {"type": "Button", "cancel": true} ] } ] }
+  ] } ] })";
+
+}  // namespace
+
+TEST(Keyboard, EnterPressesTheTopDefaultArrowsTheirButtonAndFocusComesBack) {
+  World w(kCard);
+  ASSERT_TRUE(w.errors.empty()) << w.errors.front();
+  std::map<std::string, int> clicks;
+  for (const char* b : {"Canvas/Left", "Canvas/Right", "Canvas/Card/Again", "Canvas/Card/Quit"})
+    w.get<engine::Button>(b)->addListener([&clicks, b] { ++clicks[b]; });
+  engine::UiInput& in = w.engine.input();
+  in.arrow(engine::UiInput::Arrow::Right);
+  in.arrow(engine::UiInput::Arrow::Up);  // no button names it
+  EXPECT_EQ(clicks, (std::map<std::string, int>{{"Canvas/Right", 1}}));
+  // The card on top: its default and cancel, not the road's; the roads' arrows are covered.
+  w.h.find("Canvas/Card")->setVisible(true);
+  in.enter();
+  in.escape();
+  in.arrow(engine::UiInput::Arrow::Left);
+  EXPECT_EQ(clicks["Canvas/Card/Again"], 1);
+  EXPECT_EQ(clicks["Canvas/Card/Quit"], 1);
+  EXPECT_EQ(clicks["Canvas/Left"], 0);
+  w.h.find("Canvas/Card")->setVisible(false);
+  in.enter();
+  EXPECT_EQ(clicks["Canvas/Left"], 1);
+
+  // The focus moves into a panel and comes back to where it was when the panel closes.
+  auto focusPath = [&] { return in.focusedButton() ? in.focusedButton()->object().path() : std::string(); };
+  in.focus(w.get<engine::Button>("Canvas/Shop"));
+  w.h.find("Canvas/Card")->setVisible(true);
+  in.focus(w.get<engine::Button>("Canvas/Card/Quit"));
+  w.h.find("Canvas/Card")->setVisible(false);
+  EXPECT_EQ(focusPath(), "Canvas/Shop");
+  // A focused button that a panel covers leaves Enter to the panel's default.
+  w.h.find("Canvas/Card")->setVisible(true);
+  in.focus(w.get<engine::Button>("Canvas/Left"));
+  in.enter();
+  EXPECT_EQ(clicks["Canvas/Card/Again"], 2);
+  EXPECT_EQ(clicks["Canvas/Left"], 1);
+}
