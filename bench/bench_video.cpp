@@ -1,10 +1,10 @@
-// Decoding one video frame to RGBA through the engine's decoder, against FFmpeg's own command
-// line tool decoding the same clip on one thread, measured in the same run.
+// Decoding one video frame through the engine's decoder, against FFmpeg's own command line
+// tool decoding the same clip on one thread, measured in the same run.
 //
 // Both sides go through the whole course video and are divided by its frame count: ours
-// opens the file, decodes every frame and converts it to RGBA (what the renderer gets);
+// opens the file, decodes every frame and copies out its planes (what the renderer gets);
 // `ffmpeg -threads 1 -i CLIP -f null -` starts a process, opens the file and decodes every
-// frame without converting it. Each side is the best of its runs. Counters: ns_per_frame
+// frame. Each side is the best of its runs. Counters: ns_per_frame
 // (ours), ffmpeg_ns_per_frame, ratio (ours / ffmpeg; the goal is at most 1.3) and
 // queue_bytes (the most picture memory the decoder held).
 #include <benchmark/benchmark.h>
@@ -64,7 +64,7 @@ void BM_DecodeConvertFrame(benchmark::State& state) {
         state.SkipWithError("the decoder lost a frame");
         return;
       }
-      benchmark::DoNotOptimize(f->pixels.data());
+      benchmark::DoNotOptimize(f->planes.data());
     }
     best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count() / frames);
     queueBytes = std::max(queueBytes, decoder.pictureBytes());

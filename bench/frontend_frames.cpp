@@ -1,6 +1,6 @@
 // Drawing cost of a game screen at 1280x720 with the software renderer, offscreen.
 //   frontend_frames [--scene NAME] [--frames N] [--mode full|idle|collect|floor|changes|regions]
-//                   [--regions FILE] [--course N]
+//                   [--regions FILE] [--course N] [--shot FILE.png]
 // Loads the screen as the game does, runs it for a second, then N times: one game frame
 // and either a full redraw (full: collect the display list and paint every command), what
 // the window does on an unchanged screen (idle: collect and compare, paint when changed),
@@ -9,21 +9,30 @@
 // write them, one frame a line, to FILE), the floor of any full redraw (floor: one SDL blit
 // of the screen's background picture), or the floor of the changes (regions: no game at
 // all, the background blitted over the regions FILE lists, frame by frame).
-// --course N (TrainScene) starts training course N first and waits for its video.
+// --course N (TrainScene) starts training course N first and waits for its video; then
+// each road choice the course offers is taken at once (the left road), so the video plays
+// on through its forks. The line printed then counts the video pictures decoded and the
+// ones painted (uploaded to the screen); the loop is held to 60 frames a second of real
+// time then, as a window is, so that the decoder's thread sees the clip's real pace
+// (sleeping costs no CPU). --shot writes the last frame drawn as a PNG.
 // Prints the CPU time of the loop per frame; bench/frontend.sh also times the whole process
 // for N and for 0 frames and takes the difference, so start-up is not counted.
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/media/VideoPlayback.h"
+#include "engine/media/VideoPlayer.h"
 #include "engine/platform/OffscreenCanvas.h"
 #include "engine/platform/SceneCollector.h"
 #include "engine/testing/Harness.h"
@@ -40,7 +49,7 @@ double cpuSeconds() {
 int main(int argc, char** argv) {
   std::string scene = "StartScene", mode = "full";
   int frames = 600, course = 0;
-  std::string regionsFile;
+  std::string regionsFile, shot;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string a = argv[i];
     if (a == "--scene") scene = argv[i + 1];
@@ -48,6 +57,7 @@ int main(int argc, char** argv) {
     else if (a == "--mode") mode = argv[i + 1];
     else if (a == "--regions") regionsFile = argv[i + 1];
     else if (a == "--course") course = std::atoi(argv[i + 1]);
+    else if (a == "--shot") shot = argv[i + 1];
     else {
       std::fprintf(stderr, "frontend_frames: unknown option %s\n", a.c_str());
       return 2;
@@ -121,8 +131,21 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // A player who takes the left road at once at every fork.
+  const std::string roads = "Canvas/TrainVideoRoot/RoadChooseBtnRoot";
+  int roadsTaken = 0;
+  auto chooseRoads = [&] {
+    if (course <= 0) return;
+    if (engine::Object* r = h.find(roads); r && r->active() && h.tap(roads + "/LeftRoad")) ++roadsTaken;
+  };
+  auto* video = course > 0 ? eng.findComponent<engine::VideoPlayer>() : nullptr;
+  std::uint64_t decodedBefore = video ? video->playback().picturesDecoded() : 0;
+  std::uint64_t uploadsBefore = canvas->painter().videos().uploads();
   double start = cpuSeconds();
+  auto wallStart = std::chrono::steady_clock::now();
   for (int i = 0; i < frames; ++i) {
+    if (course > 0) std::this_thread::sleep_until(wallStart + std::chrono::microseconds(i * 1000000LL / 60));
+    chooseRoads();
     if (mode == "regions") {
       for (SDL_Rect r : recorded[std::size_t(i) % recorded.size()]) {
         SDL_Rect dst = r;
@@ -157,8 +180,18 @@ int main(int argc, char** argv) {
   }
   double spent = cpuSeconds() - start;
   if (background) SDL_FreeSurface(background);
-  std::printf("%s %s: %d frames, %zu commands, %zu painted, %.0f pixels a frame, %.3f ms CPU per frame\n",
+  std::string videoFigures;
+  if (video)
+    videoFigures = ", " + std::to_string(roadsTaken) + " roads taken, video frame " +
+                   std::to_string(video->frameIndex()) + ", " +
+                   std::to_string(video->playback().picturesDecoded() - decodedBefore) + " video pictures decoded, " +
+                   std::to_string(canvas->painter().videos().uploads() - uploadsBefore) + " painted";
+  std::printf("%s %s: %d frames, %zu commands, %zu painted, %.0f pixels a frame, %.3f ms CPU per frame%s\n",
               scene.c_str(), mode.c_str(), frames, commands, painted, frames ? double(area) / frames : 0.0,
-              frames ? spent * 1000 / frames : 0.0);
+              frames ? spent * 1000 / frames : 0.0, videoFigures.c_str());
+  if (!shot.empty() && !canvas->savePng(shot, error)) {
+    std::fprintf(stderr, "frontend_frames: %s\n", error.c_str());
+    return 1;
+  }
   return 0;
 }

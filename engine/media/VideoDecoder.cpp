@@ -9,12 +9,19 @@
 namespace engine {
 namespace {
 
-// One codec thread: a 640x360 H.264 frame decodes and converts in about a millisecond here,
+// One codec thread: a 640x360 H.264 frame decodes in about a millisecond here,
 // a thirtieth of the time it is shown, and every codec thread would add a picture of
 // latency and of memory.
 constexpr int kCodecThreads = 1;
 
 std::atomic<std::uint64_t> nextSerial{1};
+
+std::size_t pictureSize(const VideoClip& clip) {
+  VideoFrame f;
+  f.width = clip.width();
+  f.height = clip.height();
+  return f.pictureBytes();
+}
 
 }  // namespace
 
@@ -82,7 +89,12 @@ std::string VideoDecoder::error() const {
 
 std::size_t VideoDecoder::pictureBytes() const {
   std::lock_guard lock(mutex_);
-  return std::size_t(allocated_) * clip_->width() * clip_->height() * 4;
+  return std::size_t(allocated_) * pictureSize(*clip_);
+}
+
+std::uint64_t VideoDecoder::picturesMade() const {
+  std::lock_guard lock(mutex_);
+  return made_;
 }
 
 void VideoDecoder::fail(std::uint64_t generation, const std::string& why) {
@@ -150,7 +162,7 @@ VideoDecoder::RunEnd VideoDecoder::decodeFromStart(std::uint64_t generation) {
         ++allocated_;
       }
     }
-    bool converted = src->toRgba(*picture);
+    bool converted = src->toPlanes(*picture);
     std::unique_lock lock(mutex_);
     if (!converted || stop_ || generation != generation_) {
       spare_.push_back(std::move(picture));
@@ -158,11 +170,12 @@ VideoDecoder::RunEnd VideoDecoder::decodeFromStart(std::uint64_t generation) {
       if (generation != generation_) return RunEnd::Restart;
       lock.unlock();
       fail(generation, "cannot convert frame " + std::to_string(index) +
-                           " to RGBA; replace the file with a yuv420p H.264 video (MP4)");
+                           "; replace the file with a yuv420p H.264 video (MP4)");
       return RunEnd::Finished;
     }
     picture->index = index;
     picture->serial = nextSerial++;
+    ++made_;
     queue_.push_back(std::move(picture));
     decoded_.notify_all();
   }

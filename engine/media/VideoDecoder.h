@@ -1,15 +1,16 @@
 #pragma once
-// Decodes one video clip, in order, into RGBA pictures on a worker thread.
+// Decodes one video clip, in order, into pictures (VideoFrame.h: Y, U and V planes) on a
+// worker thread.
 //
 // The worker starts at frame 0 when the decoder is built and runs ahead of playback into a
 // queue of at most kQueueFrames pictures, then waits until playback takes some. Playback asks
 // for the picture of frame N with frameFor(N): queued pictures up to N are taken (all but the
 // newest dropped) and the newest picture at or before N is returned; while N is not decoded
 // yet the previous picture stays. Frames the playback has already passed are decoded (H.264
-// needs them) but not converted, so a jump forward costs decoding only.
+// needs them) but not copied out, so a jump forward costs decoding only.
 //
-// Memory: at most kMaxPictures pictures of width * height * 4 bytes are ever allocated (the
-// queue, the picture handed out and the one being converted share them), 6.45 MB for a
+// Memory: at most kMaxPictures pictures of width * height * 1.5 bytes are ever allocated (the
+// queue, the picture handed out and the one being copied share them), 2.42 MB for a
 // 640x360 clip; besides, FFmpeg's decoder keeps its reference pictures (width * height * 1.5
 // bytes each, as many as the stream asks for). pictureBytes() tells the first figure.
 //
@@ -64,8 +65,10 @@ class VideoDecoder {
   bool failed() const;
   std::string error() const;
 
-  // Bytes of pictures allocated now (at most kMaxPictures * width * height * 4).
+  // Bytes of pictures allocated now (at most kMaxPictures * VideoFrame::pictureBytes()).
   std::size_t pictureBytes() const;
+  // Pictures decoded and queued for showing since the decoder was built (restarts included).
+  std::uint64_t picturesMade() const;
 
  private:
   using Picture = std::unique_ptr<VideoFrame>;
@@ -83,6 +86,7 @@ class VideoDecoder {
   std::vector<Picture> spare_;       // allocated pictures not in use
   Picture shown_;                    // the picture frameFor returned last
   int allocated_ = 0;
+  std::uint64_t made_ = 0;
   std::uint64_t generation_ = 0;     // bumped by restart; the worker drops older pictures
   int wanted_ = 0;                   // the index playback asked for last
   bool ended_ = false;

@@ -27,7 +27,7 @@ void VideoPlayback::setClip(std::shared_ptr<VideoClip> clip) {
   playing_ = holding_ = finished_ = failed_ = false;
   failedAt_ = -1;
   if (!clip_ || !pictures_) {
-    decoder_.reset();
+    dropDecoder();
   } else if (same && decoder_) {
     decoder_->restart();
   } else {
@@ -94,7 +94,7 @@ void VideoPlayback::setWatchFrames(std::vector<int> frames) { watch_ = std::move
 
 void VideoPlayback::enablePictures(bool on) {
   pictures_ = on;
-  if (!on) decoder_.reset();
+  if (!on) dropDecoder();
   else if (clip_ && !decoder_) startDecoder();
 }
 
@@ -104,8 +104,17 @@ const VideoPlayback::Frame* VideoPlayback::currentFrame() {
   return decoder_->frameFor(frameIndex());
 }
 
+void VideoPlayback::dropDecoder() {
+  if (decoder_) picturesBefore_ += decoder_->picturesMade();
+  decoder_.reset();
+}
+
+std::uint64_t VideoPlayback::picturesDecoded() const {
+  return picturesBefore_ + (decoder_ ? decoder_->picturesMade() : 0);
+}
+
 void VideoPlayback::startDecoder() {
-  decoder_.reset();  // one worker at a time
+  dropDecoder();  // one worker at a time
   decoder_ = std::make_unique<VideoDecoder>(clip_);
 }
 

@@ -31,6 +31,7 @@
 // the last good frame.
 //
 // Threads: game thread only (the decoder's worker is internal).
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -92,9 +93,12 @@ class VideoPlayback {
   // The picture for the frame shown: null with no clip, with pictures off, or before the
   // first picture is decoded. Valid until the next call of any method of this object.
   const Frame* currentFrame();
+  // Pictures decoded for showing since this playback was made, over all its clips (tools).
+  std::uint64_t picturesDecoded() const;
 
  private:
   void startDecoder();
+  void dropDecoder();
   void checkDecoder();
   int lastFrame() const;
 
@@ -109,6 +113,7 @@ class VideoPlayback {
   bool failed_ = false;
   int failedAt_ = -1;  // the frame shown when decoding was seen to fail
   bool pictures_ = false;
+  std::uint64_t picturesBefore_ = 0;  // made by decoders already dropped
 };
 
 }  // namespace engine

@@ -36,10 +36,11 @@ class VideoSource {
   // End after the last picture (the decoder drained); Error with `error` set on a read or
   // decode failure, after which the source gives nothing more.
   virtual Status next(std::string& error) = 0;
-  // Converts the picture held (the last Frame) into `out`: width, height, stride and RGBA
-  // pixels (index and serial are the caller's). False when there is none or the picture's
-  // format cannot be converted.
-  virtual bool toRgba(VideoFrame& out) = 0;
+  // Copies the picture held (the last Frame) into `out`: width, height and its Y, U and V
+  // planes (VideoFrame.h); a picture in another format is converted to that one first.
+  // Index and serial are the caller's. False when there is none or the picture's format
+  // cannot be converted.
+  virtual bool toPlanes(VideoFrame& out) = 0;
 
   virtual int width() const = 0;
   virtual int height() const = 0;
@@ -55,7 +56,7 @@ class VideoSource {
 
 // The entry points of the video module, looked up by these names. A module whose
 // th_video_abi() differs from kVideoModuleAbi is refused (a stale build of the module).
-inline constexpr int kVideoModuleAbi = 2;
+inline constexpr int kVideoModuleAbi = 3;
 extern "C" {
 using VideoModuleAbiFn = int();
 // Reads the video from `input`, which it owns from the call on (closed with the source, or

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/platform/Damage.h"
@@ -48,17 +49,59 @@ bool Painter::covers(const DisplayList& list, const PixelRect& r) {
   if (list.commands.empty()) return false;
   PixelRect inside = intersect(r, view_.viewport());
   if (inside != r) return false;  // a bar beside the canvas is in it
-  auto holds = [&](const Box& b) {
-    PixelRect p = view_.toPixels(canvasRect(b));
-    return p.x <= r.x && p.y <= r.y && p.x + p.w >= r.x + r.w && p.y + p.h >= r.y + r.h;
-  };
-  const DrawCommand& first = list.commands.front();
-  if (auto* f = std::get_if<FillCommand>(&first)) return channel(f->color.a) == 255 && f->radius <= 0 && holds(f->box);
-  if (auto* p = std::get_if<PictureCommand>(&first)) {
+  std::optional<PixelRect> o = opaqueArea(list.commands.front());
+  return o && intersect(*o, r) == r;
+}
+
+std::optional<PixelRect> Painter::opaqueArea(const DrawCommand& cmd) {
+  auto area = [&](const Box& b) { return intersect(view_.toPixels(canvasRect(b)), view_.viewport()); };
+  if (auto* f = std::get_if<FillCommand>(&cmd)) {
+    if (channel(f->color.a) == 255 && f->radius <= 0) return area(f->box);
+  } else if (auto* p = std::get_if<PictureCommand>(&cmd)) {
     const PictureTextures::Entry* e = pictures_.get(p->file);
-    return e && e->opaque && channel(p->color.a) == 255 && !p->preserveAspect && holds(p->box);
+    if (e && e->opaque && channel(p->color.a) == 255 && !p->preserveAspect) return area(p->box);
+  } else if (auto* v = std::get_if<VideoCommand>(&cmd)) {
+    if (v->frame && v->frame->complete() && channel(v->tint.a) == 255) return area(v->box);
   }
-  return false;
+  return std::nullopt;
+}
+
+namespace {
+
+long long areaOf(const PixelRect& r) { return r.w > 0 && r.h > 0 ? (long long)r.w * r.h : 0; }
+
+// `r` less `hole` (which lies inside it): up to four bands, above, below, left and right.
+std::vector<PixelRect> around(const PixelRect& r, const PixelRect& hole) {
+  std::vector<PixelRect> out;
+  auto add = [&](PixelRect b) {
+    if (b.w > 0 && b.h > 0) out.push_back(b);
+  };
+  add({r.x, r.y, r.w, hole.y - r.y});
+  add({r.x, hole.y + hole.h, r.w, r.y + r.h - hole.y - hole.h});
+  add({r.x, hole.y, hole.x - r.x, hole.h});
+  add({hole.x + hole.w, hole.y, r.x + r.w - hole.x - hole.w, hole.h});
+  return out;
+}
+
+}  // namespace
+
+void Painter::repaintRegion(const DisplayList& list, const std::vector<PixelRect>& extents, const PixelRect& r) {
+  // The topmost opaque command over most of the region hides everything drawn before it
+  // there (a playing video, a panel): that part is drawn from it on, the rest as usual.
+  for (std::size_t i = list.commands.size(); i-- > 0;) {
+    std::optional<PixelRect> o = opaqueArea(list.commands[i]);
+    if (!o) continue;
+    PixelRect hidden = intersect(*o, intersect(r, view_.viewport()));
+    if (areaOf(hidden) * 2 < areaOf(r)) continue;
+    drawAll(list, &extents, hidden, nullptr, i);
+    for (const PixelRect& band : around(r, hidden)) {
+      if (!covers(list, band)) clear(band);
+      drawAll(list, &extents, band);
+    }
+    return;
+  }
+  if (!covers(list, r)) clear(r);
+  drawAll(list, &extents, r);
 }
 
 void Painter::clear(const PixelRect& r) {
@@ -74,12 +117,12 @@ void Painter::clear(const PixelRect& r) {
 }
 
 void Painter::drawAll(const DisplayList& list, const std::vector<PixelRect>* extents, const PixelRect& region,
-                      const Step* step) {
+                      const Step* step, std::size_t from) {
   clip_ = intersect(region, view_.viewport());
   if (clip_.w <= 0 || clip_.h <= 0) return;
   SDL_Rect clip = sdl(clip_);
   SDL_RenderSetClipRect(renderer_, &clip);
-  for (std::size_t i = 0; i < list.commands.size(); ++i) {
+  for (std::size_t i = from; i < list.commands.size(); ++i) {
     if (step) {
       SDL_RenderFlush(renderer_);
       (*step)(i);
@@ -148,10 +191,7 @@ std::vector<PixelRect> Painter::paintChanges(const DisplayList& list, const Canv
     if (!coversOutput(list)) clear(out);
     drawAll(list, nullptr, view.viewport());
   } else {
-    for (const PixelRect& r : regions) {
-      if (!covers(list, r)) clear(r);
-      drawAll(list, &ext, r);
-    }
+    for (const PixelRect& r : regions) repaintRegion(list, ext, r);
   }
   remember(list, std::move(ext));
   return regions;

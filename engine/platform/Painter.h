@@ -11,9 +11,12 @@
 // and the list painted last (see Damage.h), for a renderer whose output keeps its pixels
 // from frame to frame (SDL's software renderer on a window surface or a memory surface);
 // each region is cleared and every command touching it drawn again, clipped to it, so the
-// result is the same picture a whole repaint gives.
+// result is the same picture a whole repaint gives. Where an opaque command (a plain fill,
+// an opaque picture, a video picture) covers most of a region, what lies under it there is
+// not drawn at all: a playing video repaints its own rectangle and what is drawn over it.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/platform/CanvasView.h"
@@ -80,9 +83,13 @@ class Painter {
   bool coversOutput(const DisplayList& list);
   // Whether the list's first command paints every pixel of `r` opaquely (no clear needed).
   bool covers(const DisplayList& list, const PixelRect& r);
+  // The output pixels `cmd` paints opaquely (within the viewport); none when it blends.
+  std::optional<PixelRect> opaqueArea(const DrawCommand& cmd);
+  void repaintRegion(const DisplayList& list, const std::vector<PixelRect>& extents, const PixelRect& r);
   void clear(const PixelRect& r);
+  // Draws the commands from index `from` on that touch `region`, clipped to it.
   void drawAll(const DisplayList& list, const std::vector<PixelRect>* extents, const PixelRect& region,
-               const Step* step = nullptr);
+               const Step* step = nullptr, std::size_t from = 0);
   void remember(const DisplayList& list, std::vector<PixelRect> extents);
   PixelRect extent(const DrawCommand& cmd);
   Box fitted(const PictureCommand& c, const PictureTextures::Entry& e) const;

@@ -10,9 +10,7 @@ VideoTextures::~VideoTextures() {
 }
 
 SDL_Texture* VideoTextures::get(std::int64_t owner, const VideoFrame& frame) {
-  if (frame.width <= 0 || frame.height <= 0 || frame.stride < frame.width * 4 ||
-      frame.pixels.size() < std::size_t(frame.stride) * std::size_t(frame.height))
-    return nullptr;
+  if (!frame.complete()) return nullptr;
   Entry& e = entries_[owner];
   e.lastUsed = frame_;
   if (e.texture && (e.width != frame.width || e.height != frame.height)) {
@@ -21,7 +19,7 @@ SDL_Texture* VideoTextures::get(std::int64_t owner, const VideoFrame& frame) {
     e.lastUsed = frame_;
   }
   if (!e.texture) {
-    e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frame.width,
+    e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STREAMING, frame.width,
                                   frame.height);
     if (!e.texture) return nullptr;
     e.width = frame.width;
@@ -29,7 +27,8 @@ SDL_Texture* VideoTextures::get(std::int64_t owner, const VideoFrame& frame) {
     e.serial = frame.serial + 1;  // forces the first upload
   }
   if (e.serial != frame.serial) {
-    SDL_UpdateTexture(e.texture, nullptr, frame.pixels.data(), frame.stride);
+    SDL_UpdateYUVTexture(e.texture, nullptr, frame.y(), frame.width, frame.u(), frame.chromaWidth(), frame.v(),
+                         frame.chromaWidth());
     e.serial = frame.serial;
     ++uploads_;
   }

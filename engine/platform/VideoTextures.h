@@ -1,6 +1,10 @@
 #pragma once
 // One streaming texture per video owner, refilled from the picture only when its serial
 // changes. Textures of owners not drawn during kKeepFrames frames are freed.
+//
+// The textures take the picture's planes as they are (SDL_PIXELFORMAT_IYUV, filled with
+// SDL_UpdateYUVTexture): a GL renderer converts to RGB as it draws, SDL's software renderer
+// once per upload. So a display frame whose picture did not change converts nothing.
 #include <cstdint>
 #include <map>
 

@@ -59,14 +59,13 @@ TEST(VideoDecoder, GivesEveryFrameInOrderAtThePictureSize) {
     lastSerial = f->serial;
     ASSERT_EQ(f->width, 640);
     ASSERT_EQ(f->height, 360);
-    ASSERT_EQ(f->stride, 640 * 4);
-    ASSERT_EQ(f->pixels.size(), std::size_t(640 * 360 * 4));
-    ASSERT_EQ(f->pixels[3], 255) << "opaque";
-    unchanged += f->pixels == previous;
-    previous = f->pixels;
-    ASSERT_LE(decoder.pictureBytes(), std::size_t(VideoDecoder::kMaxPictures) * 640 * 360 * 4);
+    ASSERT_EQ(f->planes.size(), std::size_t(640 * 360 + 2 * 320 * 180)) << "Y, then U and V at half size";
+    unchanged += f->planes == previous;
+    previous = f->planes;
+    ASSERT_LE(decoder.pictureBytes(), std::size_t(VideoDecoder::kMaxPictures) * f->pictureBytes());
   }
   EXPECT_EQ(unchanged, 0) << "the road scrolls: no two frames in a row are equal";
+  EXPECT_EQ(decoder.picturesMade(), std::uint64_t(clip->frameCount())) << "each frame decoded once";
   EXPECT_FALSE(decoder.failed()) << decoder.error();
   EXPECT_FALSE(decoder.waitFor(clip->frameCount(), kPatience)) << "nothing past the last frame";
 }
@@ -81,19 +80,19 @@ TEST(VideoDecoder, PicturesMatchFfmpegsOwnDecodingOfTheSameFrame) {
   // Road-choice and target frames, where an index off by one would show the wrong picture.
   for (int n : {0, 45, 250, 551}) {
     SCOPED_TRACE(n);
-    auto raw = dir.path() / ("frame" + std::to_string(n) + ".rgba");
+    auto raw = dir.path() / ("frame" + std::to_string(n) + ".yuv");
     std::string cmd = "ffmpeg -v error -y -i '" + clip->file().string() + "' -vf 'select=eq(n\\," + std::to_string(n) +
-                      ")' -frames:v 1 -f rawvideo -pix_fmt rgba '" + raw.string() + "'";
+                      ")' -frames:v 1 -f rawvideo -pix_fmt yuv420p '" + raw.string() + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     std::string bytes = videotest::readBytes(raw);
     std::vector<std::uint8_t> expected(bytes.begin(), bytes.end());
 
     const VideoFrame* before = waitAndTake(decoder, n - 1 < 0 ? 0 : n - 1);
     ASSERT_NE(before, nullptr);
-    std::vector<std::uint8_t> neighbour = before->pixels;
+    std::vector<std::uint8_t> neighbour = before->planes;
     const VideoFrame* f = waitAndTake(decoder, n);
     ASSERT_NE(f, nullptr);
-    double same = meanAbsDifference(f->pixels, expected);
+    double same = meanAbsDifference(f->planes, expected);
     EXPECT_LT(same, 2.0);
     if (n > 0) {
       EXPECT_GT(meanAbsDifference(neighbour, expected), same + 1.0) << "frame " << n - 1 << " is too alike";
@@ -108,7 +107,7 @@ TEST(VideoDecoder, RestartDecodesFromFrameZeroAgain) {
   VideoDecoder decoder(clip);
   const VideoFrame* first = waitAndTake(decoder, 0);
   ASSERT_NE(first, nullptr);
-  std::vector<std::uint8_t> frame0 = first->pixels;
+  std::vector<std::uint8_t> frame0 = first->planes;
   std::uint64_t serial0 = first->serial;
   ASSERT_NE(waitAndTake(decoder, 120), nullptr);
 
@@ -119,7 +118,7 @@ TEST(VideoDecoder, RestartDecodesFromFrameZeroAgain) {
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->index, 0);
   EXPECT_NE(again->serial, serial0) << "a new picture, a new serial";
-  EXPECT_EQ(again->pixels, frame0);
+  EXPECT_EQ(again->planes, frame0);
 }
 
 TEST(VideoDecoder, JumpAheadSkipsToTheAskedFrame) {
@@ -130,7 +129,7 @@ TEST(VideoDecoder, JumpAheadSkipsToTheAskedFrame) {
   const VideoFrame* f = waitAndTake(decoder, 440);
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->index, 440);
-  EXPECT_LE(decoder.pictureBytes(), std::size_t(VideoDecoder::kMaxPictures) * 640 * 360 * 4);
+  EXPECT_LE(decoder.pictureBytes(), std::size_t(VideoDecoder::kMaxPictures) * f->pictureBytes());
 }
 
 TEST(VideoDecoder, DestroyingWithAFullQueueReturns) {

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "DemoWorld.h"
 #include "engine/platform/Damage.h"
@@ -104,4 +106,35 @@ TEST(PartialPaint, GivesTheSamePixelsAsAWholeRepaintOnTheGameScreens) {
       }
     }
   }
+}
+
+// A playing video covers what lies under it: its frames repaint its rectangle from the
+// video on, and the pixels are still those of a whole repaint.
+TEST(PartialPaint, APlayingVideoGivesTheSamePixelsAsAWholeRepaint) {
+  testing_support::GameWorld world;
+  world.prefs().setInt("Train1", 1);
+  world.open("TrainScene");
+  ASSERT_TRUE(world.h.tap("Canvas/Courses/Train1"));
+  world.h.waitGame(4);  // the countdown; then the video runs
+  std::string error;
+  auto whole = engine::OffscreenCanvas::create(world.engine.log(), error);
+  auto part = engine::OffscreenCanvas::create(world.engine.log(), error);
+  ASSERT_TRUE(whole && part) << error;
+  int videoFrames = 0;
+  std::uint64_t shownSerial = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    world.h.frames(1);
+    // The decoder runs on its own thread at the clip's pace: give it the time a frame has.
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    engine::DisplayList list = engine::SceneCollector::collect(world.engine);
+    whole->paint(list);
+    auto regions = part->paintChanges(list);
+    for (auto& c : list.commands)
+      if (auto* v = std::get_if<engine::VideoCommand>(&c); v && v->frame && v->serial != shownSerial) {
+        shownSerial = v->serial;
+        videoFrames += !regions.empty() && regions[0] != kOut;
+      }
+    ASSERT_TRUE(samePixels(whole->surface(), part->surface())) << "frame " << frame;
+  }
+  EXPECT_GT(videoFrames, 10) << "the video's new pictures are repainted as changed regions";
 }

@@ -1,6 +1,7 @@
 // A video player's pictures reach the screen, and a picture is uploaded once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -50,10 +51,13 @@ TEST(VideoDrawing, ThePlayersCurrentPictureIsDrawnOverItsRectangleAndUploadedOnc
   canvas->paint(list);
   EXPECT_EQ(canvas->painter().videos().uploads(), 1u) << "the same picture is not uploaded again";
   // The picture is stretched over the rectangle: its middle lands in the rectangle's middle.
+  // The colour is the picture's Y, U and V turned into RGB (BT.601, limited range).
   const engine::VideoFrame& f = *cmd->frame;
-  const std::uint8_t* mid = f.pixels.data() + (f.height / 2) * f.stride + (f.width / 2) * 4;
+  int x = f.width / 2, y = f.height / 2, cx = x / 2 + (y / 2) * f.chromaWidth();
+  double luma = 1.164 * (f.y()[y * f.width + x] - 16), u = f.u()[cx] - 128, v = f.v()[cx] - 128;
+  int expected[3] = {int(luma + 1.596 * v), int(luma - 0.392 * u - 0.813 * v), int(luma + 2.017 * u)};
   Uint32 shown = testsupport::pixelAt(canvas->surface(), 640 + int(r.x + r.w / 2), 360 - int(r.y + r.h / 2));
-  EXPECT_NEAR(int(shown >> 16 & 255), mid[0], 30);
-  EXPECT_NEAR(int(shown >> 8 & 255), mid[1], 30);
-  EXPECT_NEAR(int(shown & 255), mid[2], 30);
+  EXPECT_NEAR(int(shown >> 16 & 255), std::clamp(expected[0], 0, 255), 30);
+  EXPECT_NEAR(int(shown >> 8 & 255), std::clamp(expected[1], 0, 255), 30);
+  EXPECT_NEAR(int(shown & 255), std::clamp(expected[2], 0, 255), 30);
 }

@@ -7,6 +7,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/avutil.h>
+#include <libavutil/imgutils.h>
 #include <libswscale/swscale.h>
 }
 
@@ -25,7 +26,7 @@ class FfmpegVideoSource final : public VideoSource {
   ~FfmpegVideoSource() override;
 
   Status next(std::string& error) override;
-  bool toRgba(VideoFrame& out) override;
+  bool toPlanes(VideoFrame& out) override;
   int width() const override { return codec_->width; }
   int height() const override { return codec_->height; }
   int frameRateNum() const override { return rateNum_; }
@@ -206,18 +207,24 @@ VideoSource::Status FfmpegVideoSource::next(std::string& error) {
   }
 }
 
-bool FfmpegVideoSource::toRgba(VideoFrame& out) {
+bool FfmpegVideoSource::toPlanes(VideoFrame& out) {
   if (!holding_) return false;
   const AVFrame* in = frame_;
-  sws_ = sws_getCachedContext(sws_, in->width, in->height, AVPixelFormat(in->format), in->width, in->height,
-                              AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-  if (!sws_) return false;
   out.width = in->width;
   out.height = in->height;
-  out.stride = in->width * 4;
-  out.pixels.resize(std::size_t(out.stride) * out.height);
-  std::uint8_t* dst[4] = {out.pixels.data(), nullptr, nullptr, nullptr};
-  int dstStride[4] = {out.stride, 0, 0, 0};
+  out.planes.resize(out.pictureBytes());
+  std::uint8_t* dst[4] = {out.y(), out.u(), out.v(), nullptr};
+  int dstStride[4] = {out.width, out.chromaWidth(), out.chromaWidth(), 0};
+  if (in->format == AV_PIX_FMT_YUV420P) {
+    // What H.264 clips decode to: the planes as they are, row by row.
+    av_image_copy_plane(dst[0], dstStride[0], in->data[0], in->linesize[0], out.width, out.height);
+    av_image_copy_plane(dst[1], dstStride[1], in->data[1], in->linesize[1], out.chromaWidth(), out.chromaHeight());
+    av_image_copy_plane(dst[2], dstStride[2], in->data[2], in->linesize[2], out.chromaWidth(), out.chromaHeight());
+    return true;
+  }
+  sws_ = sws_getCachedContext(sws_, in->width, in->height, AVPixelFormat(in->format), in->width, in->height,
+                              AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+  if (!sws_) return false;
   return sws_scale(sws_, in->data, in->linesize, 0, in->height, dst, dstStride) == in->height;
 }
 
