@@ -3,6 +3,7 @@
 #include "engine/core/AssetFiles.h"
 #include "engine/core/Engine.h"
 #include "engine/layout/SceneFile.h"
+#include "game/core/BackKey.h"
 #include "game/core/Registration.h"
 #include "game/core/StaticMes.h"
 #include "game/screens/hub/PurchaseService.h"
@@ -44,6 +45,7 @@ void registerGame(engine::Engine& engine) {
   engine.bridge().setCallbacks(host::kCallbacks);
   PurchaseService::of(engine).install(engine);
   ShopPrices::of(engine).install(engine);
+  installBackKey(engine);
 }
 
 }  // namespace game

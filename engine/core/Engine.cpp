@@ -55,6 +55,13 @@ Engine::~Engine() {
 void Engine::setPrefs(std::unique_ptr<PrefStore> store) { prefs_ = store ? std::move(store) : makeMemoryStore(); }
 void Engine::setAudio(std::unique_ptr<AudioDevice> device) {
   audio_ = device ? std::move(device) : std::make_unique<HeadlessAudioDevice>();
+  if (lifecycle_.inBackground()) audio_->setPaused(true);
+}
+
+void Engine::requestQuit() {
+  if (quitRequested_) return;
+  quitRequested_ = true;
+  log_.info("app: quit asked for");
 }
 
 // ---- time -------------------------------------------------------------------------------
@@ -65,10 +72,16 @@ void Engine::frame(double realSeconds) {
   ++frames_;
   realTime_ += realSeconds;
   bridge_.setNow(realTime_);
+  bool returned = lifecycle_.takeReturn();
+  if (lifecycle_.inBackground()) {
+    safePoint();
+    if (depth_ == 1) releaseDestroyed();
+    return;
+  }
   audio_->advance(realSeconds);
   scheduler_.beginFrame();
   safePoint();
-  double gameDt = std::min(realSeconds, kMaxFrameGame) * timeScale_;
+  double gameDt = returned ? 0 : std::min(realSeconds, kMaxFrameGame) * timeScale_;
   double target = gameTime_ + gameDt;
   for (;;) {
     double timer = scheduler_.nextRunnable();

@@ -7,6 +7,10 @@
 // time) and delayed calls run interleaved in order of their game time. Then every enabled
 // component that wants frames gets onFrame.
 //
+// In the background (AppLifecycle.h) a frame moves real time only: no game time, ticks,
+// delayed calls or onFrame; its safe point still runs (host messages, loads). The first
+// frame after the return to the foreground counts no game time either.
+//
 // Safe points. Between callbacks the engine runs, in rounds until nothing is left: queued
 // scene loads, then pending onStart calls, then one scheduler pass of due timed calls and
 // routines, then one due host message. So the components of a scene load have all started
@@ -39,6 +43,7 @@
 #include <vector>
 
 #include "engine/bridge/HostBridge.h"
+#include "engine/core/AppLifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Providers.h"
 #include "engine/core/Resources.h"
@@ -91,6 +96,11 @@ class Engine {
   void setAudio(std::unique_ptr<AudioDevice> device);
   Scheduler& scheduler() { return scheduler_; }
   UiInput& input() { return *input_; }
+  AppLifecycle& lifecycle() { return lifecycle_; }
+  // The game asks to end (a second Back on the hub): the frontend leaves its loop after the
+  // current frame, as when the window is closed. Logs "app: quit asked for".
+  void requestQuit();
+  bool quitRequested() const { return quitRequested_; }
 
   // Time.
   double gameTime() const { return gameTime_; }
@@ -185,6 +195,8 @@ class Engine {
   std::unique_ptr<AudioDevice> audio_;
   Scheduler scheduler_;
   std::unique_ptr<UiInput> input_;
+  AppLifecycle lifecycle_{*this};
+  bool quitRequested_ = false;
 
   double gameTime_ = 0, realTime_ = 0, nextTick_ = kFixedTick;
   float timeScale_ = 1;

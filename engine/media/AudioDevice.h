@@ -27,6 +27,7 @@ class AudioDevice {
   // Position in seconds from the clip's start (headless: exact; mixer: best effort).
   virtual double position(Channel ch) const = 0;
   virtual void advance(double realSeconds) = 0;
+  virtual void setPaused(bool paused) = 0;
 };
 
 class HeadlessAudioDevice : public AudioDevice {
@@ -40,8 +41,9 @@ class HeadlessAudioDevice : public AudioDevice {
   bool isPlaying(Channel ch) const override;
   double position(Channel ch) const override;
   void advance(double realSeconds) override;
+  void setPaused(bool paused) override { paused_ = paused; }
 
-  // Tests: is the channel audible right now (playing, not muted, volume > 0)?
+  // Tests: is the channel audible right now (playing, not muted, volume > 0, not paused)?
   bool audible(Channel ch) const;
   int playCount(Channel ch) const;
 
@@ -56,6 +58,7 @@ class HeadlessAudioDevice : public AudioDevice {
   State* at(Channel ch);
   const State* at(Channel ch) const;
   std::vector<State> channels_;
+  bool paused_ = false;
 };
 
 }  // namespace engine

@@ -52,7 +52,7 @@ double HeadlessAudioDevice::position(Channel ch) const {
 }
 bool HeadlessAudioDevice::audible(Channel ch) const {
   auto* s = at(ch);
-  return s && s->playing && !s->mute && s->volume > 0;
+  return s && s->playing && !s->mute && s->volume > 0 && !paused_;
 }
 int HeadlessAudioDevice::playCount(Channel ch) const {
   auto* s = at(ch);
@@ -60,6 +60,7 @@ int HeadlessAudioDevice::playCount(Channel ch) const {
 }
 
 void HeadlessAudioDevice::advance(double dt) {
+  if (paused_) return;
   for (auto& s : channels_) {
     if (!s.open || !s.playing) continue;
     s.pos += dt;

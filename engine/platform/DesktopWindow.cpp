@@ -100,7 +100,8 @@ bool DesktopWindow::open(std::string& error) {
                                        std::move(prepared));
   input_ = std::make_unique<InputTranslator>(
       engine_.input(),
-      InputTranslator::Clipboard{clipboardText, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }});
+      InputTranslator::Clipboard{clipboardText, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }},
+      &engine_.lifecycle());
   // SDL starts with text input on; it is turned on only while a field has the focus.
   SDL_StopTextInput();
   updateView();
@@ -250,10 +251,19 @@ int DesktopWindow::run() {
   double nextFrame = seconds(last);
   for (;;) {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    // In the background nothing is drawn and game time stands: the loop sleeps until the
+    // platform says something, waking now and then to deliver host answers.
+    bool got = engine_.lifecycle().inBackground() ? SDL_WaitEventTimeout(&e, kBackgroundWakeMs) != 0
+                                                  : SDL_PollEvent(&e) != 0;
+    for (; got; got = SDL_PollEvent(&e) != 0) {
       switch (input_->handle(e)) {
         case InputTranslator::Action::Quit:
           return 0;
+        case InputTranslator::Action::RenderReset:
+          // The renderer's textures are gone (a phone's lost GL context): make them anew.
+          painter_ = std::make_unique<Painter>(renderer_, engine_.log(), software_ ? SDL_GetWindowSurface(window_) : nullptr);
+          redraw = true;
+          break;
         case InputTranslator::Action::ToggleFullscreen: {
           bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
           SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -270,6 +280,12 @@ int DesktopWindow::run() {
     Uint64 now = SDL_GetPerformanceCounter();
     engine_.frame(std::min(seconds(now - last), kMaxFrame));
     last = now;
+    if (engine_.quitRequested()) return 0;
+    if (engine_.lifecycle().inBackground()) {
+      redraw = true;  // a phone may have dropped the surface meanwhile
+      nextFrame = seconds(now);
+      continue;
+    }
     updateTextInput();
     int ow = outputW_, oh = outputH_;
     updateView();

@@ -32,6 +32,7 @@ class DesktopWindow {
  public:
   static constexpr double kFramePeriod = 1.0 / 60;
   static constexpr double kMaxFrame = 0.25;  // a longer stall counts as this much real time
+  static constexpr int kBackgroundWakeMs = 250;  // in the background: at most this long asleep
 
   DesktopWindow(Engine& engine, const WindowOptions& options);
   ~DesktopWindow();

@@ -35,6 +35,11 @@ struct WindowOptions {
 // on screen (so an idle screen costs almost nothing); with the software renderer only the
 // regions that changed are drawn and presented. Frames come at the display's refresh
 // (vsync) or at 60 Hz when vsync is not available. F11 toggles full screen.
+// In the background (AppLifecycle.h: minimised, without the focus, or a phone's app in the
+// background) nothing is drawn and the loop waits for events, waking at least every
+// DesktopWindow::kBackgroundWakeMs to run a frame (host answers); the whole screen is drawn
+// again on the return. The loop ends after the frame in which the game asked to quit
+// (Engine::requestQuit) or after a terminating app was reported.
 //
 // Without a display (no DISPLAY / WAYLAND_DISPLAY, or SDL cannot open video) it prints a
 // message naming --headless --script FILE and --screenshot FILE.png and returns 2.

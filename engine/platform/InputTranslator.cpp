@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/AppLifecycle.h"
 #include "engine/ui/UiInput.h"
 
 namespace engine {
@@ -15,7 +16,24 @@ InputTranslator::Action InputTranslator::handle(const SDL_Event& e) {
     case SDL_QUIT:
       return Action::Quit;
     case SDL_WINDOWEVENT:
+      return window(e);
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+      cancelTouch();
+      report(int(AppLifecycle::Cause::AppHidden), true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      report(int(AppLifecycle::Cause::AppHidden), false);
       return Action::Redraw;
+    case SDL_APP_LOWMEMORY:
+      if (lifecycle_) lifecycle_->lowMemory();
+      break;
+    case SDL_APP_TERMINATING:
+      if (lifecycle_) lifecycle_->terminating();
+      return Action::Quit;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      return Action::RenderReset;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
       input_.pointerMove(toCanvas(float(e.motion.x), float(e.motion.y)));
@@ -28,19 +46,9 @@ InputTranslator::Action InputTranslator::handle(const SDL_Event& e) {
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-      long long id = (long long)e.tfinger.fingerId;
-      if (e.type == SDL_FINGERDOWN && finger_ < 0) finger_ = id;
-      if (id != finger_) break;
-      Vec2 p = toCanvas(e.tfinger.x * float(windowW_), e.tfinger.y * float(windowH_));
-      if (e.type == SDL_FINGERDOWN) input_.pointerDown(p);
-      else if (e.type == SDL_FINGERMOTION) input_.pointerMove(p);
-      else {
-        input_.pointerUp(p);
-        finger_ = -1;
-      }
+    case SDL_FINGERUP:
+      finger(e);
       break;
-    }
     case SDL_TEXTINPUT:
       composition_.clear();
       input_.textInput(e.text.text);
@@ -54,6 +62,60 @@ InputTranslator::Action InputTranslator::handle(const SDL_Event& e) {
       break;
   }
   return Action::None;
+}
+
+InputTranslator::Action InputTranslator::window(const SDL_Event& e) {
+  using Cause = AppLifecycle::Cause;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      cancelTouch();
+      report(int(Cause::Minimised), true);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+      report(int(Cause::Minimised), false);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      cancelTouch();
+      report(int(Cause::Unfocused), true);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      report(int(Cause::Unfocused), false);
+      break;
+    default:
+      break;
+  }
+  return Action::Redraw;
+}
+
+void InputTranslator::report(int cause, bool holds) {
+  if (lifecycle_) lifecycle_->report(AppLifecycle::Cause(cause), holds);
+}
+
+void InputTranslator::finger(const SDL_Event& e) {
+  long long id = (long long)e.tfinger.fingerId;
+  if (e.type == SDL_FINGERDOWN && (finger_ < 0 || fingerCancelled_)) {
+    finger_ = id;
+    fingerCancelled_ = false;
+  }
+  if (id != finger_) return;
+  if (e.type == SDL_FINGERUP) finger_ = -1;
+  if (fingerCancelled_) return;
+  Vec2 p = toCanvas(e.tfinger.x * float(windowW_), e.tfinger.y * float(windowH_));
+  if (e.type == SDL_FINGERDOWN) input_.pointerDown(p);
+  else if (e.type == SDL_FINGERMOTION) input_.pointerMove(p);
+  else {
+    input_.pointerUp(p);
+    input_.pointerLeave();
+  }
+}
+
+void InputTranslator::cancelTouch() {
+  if (finger_ < 0 || fingerCancelled_) return;
+  fingerCancelled_ = true;
+  input_.pointerCancel();
 }
 
 InputTranslator::Action InputTranslator::key(const SDL_Event& e) {
@@ -84,6 +146,8 @@ InputTranslator::Action InputTranslator::key(const SDL_Event& e) {
   } else if (k == SDLK_LEFT || k == SDLK_RIGHT || k == SDLK_UP || k == SDLK_DOWN) {
     using Arrow = UiInput::Arrow;
     input_.arrow(k == SDLK_LEFT ? Arrow::Left : k == SDLK_RIGHT ? Arrow::Right : k == SDLK_UP ? Arrow::Up : Arrow::Down);
+  } else if (k == SDLK_AC_BACK) {
+    input_.back();
   }
   return Action::None;
 }

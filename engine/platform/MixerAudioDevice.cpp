@@ -133,10 +133,12 @@ void MixerAudioDevice::applyVolume(Channel ch) const {
 
 void MixerAudioDevice::startSound(Channel ch, Slot& s) const {
   s.waiting = false;
-  s.start = Clock::now();
+  s.start = now();
   applyVolume(ch);
   if (Mix_PlayChannel(ch, s.chunk, s.loop ? -1 : 0) < 0)
     log_.warn(std::string("audio: cannot play on channel ") + std::to_string(ch) + ": " + Mix_GetError());
+  else if (paused_)
+    Mix_Pause(ch);
 }
 
 void MixerAudioDevice::play(Channel ch, bool loop) {
@@ -144,7 +146,7 @@ void MixerAudioDevice::play(Channel ch, bool loop) {
   if (!s) return;
   s->loop = loop;
   s->started = true;
-  s->start = Clock::now();
+  s->start = now();
   s->stoppedAt = -1;
   if (resolve(*s)) startSound(ch, *s);
   else s->waiting = s->load != nullptr;
@@ -155,6 +157,22 @@ void MixerAudioDevice::advance(double) {
     Slot& s = slots_[ch];
     if (s.open && s.waiting && resolve(s)) startSound(ch, s);
   }
+}
+
+void MixerAudioDevice::setPaused(bool paused) {
+  if (paused == paused_) return;
+  if (paused) {
+    pausedAt_ = Clock::now();
+    paused_ = true;
+    Mix_Pause(-1);
+    return;
+  }
+  // Positions are measured from each sound's start: the held time moves the starts on.
+  auto held = Clock::now() - pausedAt_;
+  for (Slot& s : slots_)
+    if (s.started) s.start += std::chrono::duration_cast<Clock::duration>(held);
+  paused_ = false;
+  Mix_Resume(-1);
 }
 
 void MixerAudioDevice::stop(Channel ch) {
@@ -197,7 +215,7 @@ double MixerAudioDevice::position(Channel ch) const {
   if (s->waiting || !s->chunk) return 0;
   // The mixer works a buffer ahead of the clock: when it has finished, the clip is over.
   if (!s->loop && Mix_Playing(ch) == 0) return s->length;
-  double t = std::chrono::duration<double>(Clock::now() - s->start).count();
+  double t = std::chrono::duration<double>(now() - s->start).count();
   if (s->loop) return std::fmod(t, s->length);
   return std::min(t, s->length);
 }

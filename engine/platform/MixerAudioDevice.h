@@ -43,6 +43,7 @@ class MixerAudioDevice : public AudioDevice {
   bool isPlaying(Channel ch) const override;
   double position(Channel ch) const override;
   void advance(double) override;
+  void setPaused(bool paused) override;
 
   int mixerChannels() const { return allocated_; }
 
@@ -77,7 +78,12 @@ class MixerAudioDevice : public AudioDevice {
   Slot* at(Channel ch);
   const Slot* at(Channel ch) const;
 
+  // The clock positions are read from: it stands still while the device is paused.
+  Clock::time_point now() const { return paused_ ? pausedAt_ : Clock::now(); }
+
   Log& log_;
+  bool paused_ = false;
+  Clock::time_point pausedAt_{};
   int allocated_ = 0;
   int frequency_ = 0, outChannels_ = 0, bytesPerSample_ = 0;
   // Queries are const but may pick up a finished load and start a waiting sound.

@@ -73,20 +73,25 @@ Object* Harness::find(const std::string& path) const {
   return nullptr;
 }
 
-bool Harness::tap(const std::string& path, std::string* why) {
+std::optional<Vec2> Harness::tapPoint(const std::string& path, std::string* why) const {
   Object* o = find(path);
   if (!o) {
     if (why) *why = "no object at \"" + path + "\"";
-    return false;
+    return std::nullopt;
   }
   std::string reason = engine_.input().whyNotClickable(*o);
   if (!reason.empty()) {
     if (why) *why = reason;
-    return false;
+    return std::nullopt;
   }
   Rect r = o->rect().worldRect();
-  engine_.input().tap({r.x + r.w / 2, r.y + r.h / 2});
-  return true;
+  return Vec2{r.x + r.w / 2, r.y + r.h / 2};
+}
+
+bool Harness::tap(const std::string& path, std::string* why) {
+  auto p = tapPoint(path, why);
+  if (p) engine_.input().tap(*p);
+  return p.has_value();
 }
 
 namespace {

@@ -43,6 +43,9 @@ class Harness {
   Object* find(const std::string& path) const;
 
   bool tap(const std::string& path, std::string* why = nullptr);
+  // Where `tap` would press (the centre of the object, canvas space), or nothing with `why`
+  // when a tap could not click it (as tap).
+  std::optional<Vec2> tapPoint(const std::string& path, std::string* why = nullptr) const;
   // Focuses the field by tapping it, then types (one change per character) or pastes.
   bool type(const std::string& path, const std::string& text, std::string* why = nullptr);
   bool paste(const std::string& path, const std::string& text, std::string* why = nullptr);

@@ -266,6 +266,18 @@ void UiInput::arrow(Arrow which) {
   else engine_.safePoint();
 }
 
+void UiInput::back() {
+  if (Button* b = topButton([](const Button& b) { return b.cancel; })) return press(*b);
+  if (backFallback_) backFallback_();
+  engine_.safePoint();
+}
+
+void UiInput::pointerCancel() {
+  pressedId_ = 0;
+  hoveredId_ = 0;
+  engine_.safePoint();
+}
+
 void UiInput::reset() {
   hoveredId_ = 0;
   pressedId_ = 0;

@@ -23,7 +23,9 @@
 // top; an arrow key the top button that names it (Button::arrowKey). "On top" is the last in
 // drawing order of those shown and interactable. A key presses a button only where a tap at
 // its centre would click it, so a panel or cover lying over a button blocks its keys as it
-// blocks taps.
+// blocks taps. Back (a phone's Back key) is Escape where there is a cancel button to press;
+// where there is none it runs the handler set with setBackFallback (the game's answer, such
+// as quitting from the hub after a second Back), and nothing when none is set.
 //
 // Focus history: when the focused object is hidden (its panel closed), the focus goes back
 // to the most recent earlier focus that can take it again (shown, interactable, not
@@ -55,6 +57,10 @@ class UiInput {
   void pointerUp(Vec2 p);
   // Press and release at the same point.
   void tap(Vec2 p);
+  // A touch ended: nothing stays hovered (a finger does not hover).
+  void pointerLeave() { hoveredId_ = 0; }
+  // The system took the gesture: the press ends without a click, nothing stays hovered.
+  void pointerCancel();
 
   void textInput(std::string_view utf8);
   void paste(std::string_view utf8);
@@ -68,6 +74,8 @@ class UiInput {
   void escape();
   enum class Arrow { Left, Right, Up, Down };
   void arrow(Arrow which);
+  void back();
+  void setBackFallback(std::function<void()> fallback) { backFallback_ = std::move(fallback); }
 
   // The topmost raycast target at p, or none.
   Object* hitTest(Vec2 p) const;
@@ -110,6 +118,7 @@ class UiInput {
   mutable std::int64_t focusedId_ = 0;
   mutable std::vector<std::int64_t> focusHistory_;  // earlier focuses, oldest first
   Vec2 pointer_{};
+  std::function<void()> backFallback_;
 };
 
 }  // namespace engine
