@@ -44,7 +44,7 @@ void BtnHan::onCreate() {
   button->addListener([this] { Press(Type, BtnName); });
 }
 
-void BtnHan::Press(BtnType MyType, const std::string& MyName) { EEEvent::TTTEvent(btnTypeName(MyType), &object(), MyName); }
+void BtnHan::Press(BtnType type, const std::string& name) { EEEvent::TTTEvent(btnTypeName(type), &object(), name); }
 
 void BtnHan::BtnHandler(const std::string& name) { EEEvent::TTTEvent(eventName::kBtnHandler, &object(), name); }
 

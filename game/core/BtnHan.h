@@ -30,7 +30,7 @@ class BtnHan : public engine::Component {
   BtnType Type = BtnType::BtnHandler;
   std::string BtnName;
 
-  void Press(BtnType MyType, const std::string& MyName);
+  void Press(BtnType type, const std::string& name);
   void BtnHandler(const std::string& name);
   void BtnHandlerInUI(const std::string& name);
 

@@ -9,37 +9,37 @@ EventHubState& state() { return engine::Engine::current()->service<EventHubState
 }  // namespace
 
 EEEvent* EEEvent::instance() {
-  EEEvent* hub = state().myIIIns;
+  EEEvent* hub = state().current;
   return hub && !hub->isDestroyed() ? hub : nullptr;
 }
 
-void EEEvent::LLLstart(const std::string& NNNName, const Listener& LLListener) {
+void EEEvent::LLLstart(const std::string& name, const Listener& listener) {
   auto& s = state();
-  if (!instance()) s.myIIIns = engine::Engine::current()->findComponent<EEEvent>();
-  if (!s.myIIIns) {
+  if (!instance()) s.current = engine::Engine::current()->findComponent<EEEvent>();
+  if (!s.current) {
     engine::Engine::current()->log().info("Have no event manager on scene");
     return;
   }
-  s.myIIIns->myEEEDict[NNNName].add(LLListener);
+  s.current->events_[name].add(listener);
 }
 
-void EEEvent::LLLstop(const std::string& NameEvent, const Listener& LLListener) {
+void EEEvent::LLLstop(const std::string& name, const Listener& listener) {
   EEEvent* hub = instance();
   if (!hub) return;
-  auto it = hub->myEEEDict.find(NameEvent);
-  if (it != hub->myEEEDict.end()) it->second.remove(LLListener);
+  auto it = hub->events_.find(name);
+  if (it != hub->events_.end()) it->second.remove(listener);
 }
 
-void EEEvent::TTTEvent(const std::string& NNName, engine::Object* GGGGameobj, const std::string& Paaram) {
+void EEEvent::TTTEvent(const std::string& name, engine::Object* source, const std::string& arg) {
   EEEvent* hub = instance();
   if (!hub) return;
-  auto it = hub->myEEEDict.find(NNName);
-  if (it == hub->myEEEDict.end()) return;
+  auto it = hub->events_.find(name);
+  if (it == hub->events_.end()) return;
   // Copy: a handler may load a screen, which destroys this hub and its map.
   NNNEvent event = it->second;
-  event.invoke(GGGGameobj, Paaram);
+  event.invoke(source, arg);
 }
 
-void EEEvent::onDestroy() { state().myIIIns = nullptr; }
+void EEEvent::onDestroy() { state().current = nullptr; }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 // The event hub: named events that carry button presses to screen controllers.
 //
 // One EEEvent component sits in each screen that has a controller. The class-wide
-// operations work on the hub in use (`myIIIns`, kept per engine context):
+// operations work on the hub in use (`current`, kept per engine context):
 //   LLLstart(name, listener)  subscribe; finds an active hub on the loaded screens first if
 //                             none is remembered (or it was destroyed); with no hub logs
 //                             "Have no event manager on scene" and keeps nothing
@@ -22,24 +22,24 @@ class EEEvent : public engine::Component {
  public:
   const char* typeName() const override { return "EEEvent"; }
 
-  static void LLLstart(const std::string& NNNName, const Listener& LLListener);
-  static void LLLstop(const std::string& NameEvent, const Listener& LLListener);
-  static void TTTEvent(const std::string& NNName, engine::Object* GGGGameobj, const std::string& Paaram);
+  static void LLLstart(const std::string& name, const Listener& listener);
+  static void LLLstop(const std::string& name, const Listener& listener);
+  static void TTTEvent(const std::string& name, engine::Object* source, const std::string& arg);
 
   // The hub in use (none before the first subscription of a screen).
   static EEEvent* instance();
-  const std::map<std::string, NNNEvent>& events() const { return myEEEDict; }
+  const std::map<std::string, NNNEvent>& events() const { return events_; }
 
  protected:
   void onDestroy() override;
 
  private:
-  std::map<std::string, NNNEvent> myEEEDict;
+  std::map<std::string, NNNEvent> events_;
 };
 
 // The hub in use, per engine context.
 struct EventHubState {
-  EEEvent* myIIIns = nullptr;
+  EEEvent* current = nullptr;
 };
 
 }  // namespace game

@@ -46,12 +46,12 @@ engine::Object* ManagerAdv::icon(int level) const {
 }
 
 void ManagerAdv::InitPingPos() {
-  int Index = -1;
+  int openLevel = -1;
   auto& prefs = engine().prefs();
   for (int n = 1; n <= kLevelCount; ++n) {
     std::int32_t s = prefs.getInt(numbered(key::kLevel, n));
     if (levelstate::isOpen(s)) {
-      Index = n;
+      openLevel = n;
       showMark(n, nullptr);
       continue;
     }
@@ -65,7 +65,7 @@ void ManagerAdv::InitPingPos() {
       showMark(n, &WonMark);
     }
   }
-  if (Index >= 1) SetPingPos(Index);
+  if (openLevel >= 1) SetPingPos(openLevel);
   else showPreview(StaticMes::InWhichLevel());
 }
 
@@ -76,13 +76,13 @@ void ManagerAdv::showMark(int level, const engine::Picture* mark) {
   show(&m->object(), mark != nullptr);
 }
 
-void ManagerAdv::SetPingPos(int Index) {
-  engine::Object* o = icon(Index);
+void ManagerAdv::SetPingPos(int level) {
+  engine::Object* o = icon(level);
   if (!o) return;
   engine::Vec2 p = o->rect().anchoredPosition();
   if (LevelPing) LevelPing->rect().setAnchoredPosition({p.x, p.y + kMarkerRise});
-  StaticMes::SetInWhichLevel(Index);
-  showPreview(Index);
+  StaticMes::SetInWhichLevel(level);
+  showPreview(level);
 }
 
 void ManagerAdv::showPreview(int level) {

@@ -61,7 +61,7 @@ class ManagerAdv : public engine::Component {
   PreviewPanel Preview;
 
   void InitPingPos();
-  void SetPingPos(int Index);
+  void SetPingPos(int level);
   void AdvSceneBtn(engine::Object* buttonObj, const std::string& buttonName);
 
  protected:

@@ -14,10 +14,10 @@ void BoxsContent::describe(engine::Fields<BoxsContent>& f) {
   f.ref("NameText", &BoxsContent::NameText);
 }
 
-void BoxsContent::initBox(bool TF) {
-  if (BoxsBtn) BoxsBtn->interactable = TF;
-  show(Icons, TF);
-  show(Nums, TF);
+void BoxsContent::initBox(bool available) {
+  if (BoxsBtn) BoxsBtn->interactable = available;
+  show(Icons, available);
+  show(Nums, available);
 }
 
 }  // namespace game

@@ -24,7 +24,7 @@ struct BoxsContent {
 
   // Makes the slot pressable and shows its picture and count, or none of them (the name
   // lies on the picture and goes with it). Missing references are skipped.
-  void initBox(bool TF);
+  void initBox(bool available);
 };
 
 }  // namespace game

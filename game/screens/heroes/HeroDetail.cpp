@@ -22,15 +22,15 @@ void HeroDetail::describe(engine::Fields<HeroDetail>& f) {
   f.ref("Name", &HeroDetail::Name);
 }
 
-void HeroDetail::HeroInit(const HeroRecord& HeroMes) {
+void HeroDetail::HeroInit(const HeroRecord& hero) {
   namespace label = heroscreen::label;
-  const auto& fields = HeroMes.fields();
+  const auto& fields = hero.fields();
   if (fields.size() != std::size_t(kRecordFields)) return;
   setLabel(Level, label::kLevel + fields[kLevelField]);
   for (int j = 0; j < kEquipSlots && std::size_t(j) < EquipsRank.size(); ++j)
     setLabel(EquipsRank[j], label::kRank + fields[j + 1]);
   // A record from HeroRecord always has stats; zeros only guard a hand-made one.
-  HeroStats s = HeroMes.stats().value_or(HeroStats{});
+  HeroStats s = hero.stats().value_or(HeroStats{});
   setLabel(Attack, label::kAttack + std::to_string(s.attack));
   setLabel(HP, label::kHp + std::to_string(s.hp));
   setLabel(Force, label::kForce + std::to_string(s.force));

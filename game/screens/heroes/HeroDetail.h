@@ -33,7 +33,7 @@ struct HeroDetail {
   // Level "Level: <level as stored>", the four rank labels "+<rank as stored>", then
   // "Attack: ", "HP: " and "Combat effectiveness: " with the stats, and the bare level-up
   // prices in coins and diamonds. Missing widgets are skipped.
-  void HeroInit(const HeroRecord& HeroMes);
+  void HeroInit(const HeroRecord& hero);
   void setHeroPic(const engine::Picture& pic);
 };
 

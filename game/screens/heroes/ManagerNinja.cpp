@@ -98,9 +98,9 @@ void ManagerNinja::LoadCurrentRecord() {
   heroDetails.HeroInit(*Mes);
 }
 
-bool ManagerNinja::WriteInHeroMes(int NumSetOrder) {
+bool ManagerNinja::WriteInHeroMes(int field) {
   if (!Mes || HeroIndex < 1) return false;
-  std::optional<std::string> text = Mes->raised(NumSetOrder);
+  std::optional<std::string> text = Mes->raised(field);
   if (!text) return false;
   engine().prefs().setString(numbered(key::kHero, HeroIndex), *text);
   return true;

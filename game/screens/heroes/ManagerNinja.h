@@ -63,10 +63,10 @@ class ManagerNinja : public engine::Component {
   int HeroIndex = 0;                       // the opened hero; 0 until a box is opened
   int EquipIndex = 0;                      // the opened piece of equipment; 0 until one is
 
-  // Stores the current record with field NumSetOrder (0 level, 1..4 ranks) raised by 1
+  // Stores the current record with `field` (0 level, 1..4 ranks) raised by 1
   // under "Hero" + HeroIndex; false, writing nothing, when there is no current record or the
   // raise is refused (HeroRecord::raised). Mes is not changed: callers reload it.
-  bool WriteInHeroMes(int NumSetOrder);
+  bool WriteInHeroMes(int field);
   // The screen's button handler.
   void PetSceneBtn(engine::Object* buttonObj, const std::string& buttonName);
 

@@ -355,8 +355,8 @@ void ManagerTrain::UpdatePlayerPw() {
   setLabel(ForceText, train::fill(train::text::kForce, {std::to_string(Run.PlayerPower)}));
 }
 
-engine::Routine ManagerTrain::ShowArrow(bool LorR) {
-  engine::Object* arrow = LorR ? LeftArrow : RightArrow;
+engine::Routine ManagerTrain::ShowArrow(bool left) {
+  engine::Object* arrow = left ? LeftArrow : RightArrow;
   if (!arrow) co_return;
   for (int i = 0; i < kArrowBlinks; ++i) {
     arrow->setVisible(true);

@@ -105,7 +105,7 @@ class ManagerTrain : public engine::Component {
   // One countdown step; its timer calls it every second from GameStart.
   void CountDown();
   // Blinks the left (true) or right arrow four times: 1.2 s of game time.
-  engine::Routine ShowArrow(bool LorR);
+  engine::Routine ShowArrow(bool left);
   // Shows "Target N passed!" (green) or "Target N missed!" (red) for kFlashSeconds.
   engine::Routine FlashCheck(train::TrainRun::Check check);
   // TargetText := the target the run meets next (the last one once both are checked); once

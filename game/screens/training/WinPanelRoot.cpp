@@ -15,8 +15,8 @@ void WinPanelRoot::describe(engine::Fields<WinPanelRoot>& f) {
   f.ref("Panel", &WinPanelRoot::Panel);
 }
 
-void WinPanelRoot::SetNum(int TrainIndex) {
-  const train::CourseReward* r = train::CourseProgress::reward(TrainIndex);
+void WinPanelRoot::SetNum(int trainIndex) {
+  const train::CourseReward* r = train::CourseProgress::reward(trainIndex);
   if (!r) return;
   if (WinGoldText) WinGoldText->setText(std::to_string(r->coins));
   if (WinDiaText) WinDiaText->setText(std::to_string(r->diamonds));

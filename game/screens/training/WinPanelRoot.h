@@ -16,9 +16,9 @@ struct WinPanelRoot {
 
   static void describe(engine::Fields<WinPanelRoot>& f);
 
-  // Shows the reward of course number `TrainIndex` (1..3: the course number, not its index)
+  // Shows the reward of course number `trainIndex` (1..3: the course number, not its index)
   // in the two labels; a number outside 1..3 leaves them as they are.
-  void SetNum(int TrainIndex);
+  void SetNum(int trainIndex);
   // Shows (true) or hides (false) the panel.
   void SetActive(bool isActive);
 };
