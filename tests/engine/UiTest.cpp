@@ -476,3 +476,33 @@ TEST(Keyboard, EnterPressesTheTopDefaultArrowsTheirButtonAndFocusComesBack) {
   EXPECT_EQ(clicks["Canvas/Card/Again"], 2);
   EXPECT_EQ(clicks["Canvas/Left"], 1);
 }
+
+// A trigger plays only on an enabled animator that has it; every refusal is one warning.
+TEST(AnimatorTest, ATriggerThatCannotPlaySaysWhy) {
+  struct Case {
+    bool shown;
+    const char* trigger;
+    const char* played;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {true, "Hit", "Hit", nullptr},
+      {true, "Nope", "", "Animator on \"A\": no trigger named \"Nope\""},
+      {false, "Hit", "", "Animator on \"A\": trigger \"Hit\" ignored because the animator is disabled"},
+  };
+  for (auto& c : cases) {
+    Engine engine{engine::EngineConfig{{}, 1, false}};
+    engine::Animator* anim = nullptr;
+    engine.registerScene("S", [&](engine::Scene& s) {
+      anim = &s.createRoot("A").add<engine::Animator>();
+      anim->triggers["Hit"] = {};
+      return true;
+    });
+    Harness h{engine};
+    h.load("S");
+    anim->object().setVisible(c.shown);
+    anim->setTrigger(c.trigger);
+    EXPECT_EQ(anim->playing(), c.played) << c.trigger;
+    EXPECT_EQ(engine.log().countStartingWith(c.warning ? c.warning : "Animator"), c.warning ? 1u : 0u) << c.trigger;
+  }
+}

@@ -1,0 +1,17 @@
+#include "engine/ui/Image.h"
+
+#include <memory>
+
+namespace engine {
+
+std::unique_ptr<Component> Image::clone() const {
+  auto c = std::make_unique<Image>();
+  c->picture = picture;
+  c->color = color;
+  c->raycastTarget = raycastTarget;
+  c->cornerRadius = cornerRadius;
+  c->preserveAspect = preserveAspect;
+  return c;
+}
+
+}  // namespace engine
