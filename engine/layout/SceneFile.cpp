@@ -324,6 +324,10 @@ std::shared_ptr<const Json> parseSceneText(const std::string& text, const std::s
   } catch (const Json::parse_error& e) {
     errors.push_back(name + ": syntax error: " + e.what());
     return nullptr;
+  } catch (const Json::exception& e) {
+    // Well-formed but out of reach, such as a number too large for a double (1e400).
+    errors.push_back(name + ": cannot be read: " + e.what());
+    return nullptr;
   }
 }
 

@@ -31,8 +31,9 @@ bool buildScene(Scene& scene, const Json& doc, const std::string& fileName, cons
 // nothing that walks the tree (the parser, copies, the object tree) can run out of stack.
 inline constexpr int kMaxSceneDepth = 256;  // nested [ and { of the JSON text
 
-// Parses the text of a scene file named `name`; on failure (a syntax error, nesting deeper
-// than kMaxSceneDepth) returns null and one error naming the file.
+// Parses the text of a scene file named `name`; on failure (a syntax error, a number beyond
+// a double's range, nesting deeper than kMaxSceneDepth) returns null and one error naming
+// the file.
 std::shared_ptr<const Json> parseSceneText(const std::string& text, const std::string& name, std::vector<std::string>& errors);
 // Reads and parses a scene file; on failure returns null and one error naming the file.
 std::shared_ptr<const Json> readSceneFile(const std::filesystem::path& file, std::vector<std::string>& errors);

@@ -216,6 +216,16 @@ TEST(SceneFileTest, SyntaxErrorNamesTheFile) {
   EXPECT_NE(errors[0].find("Bad.json: syntax error"), std::string::npos);
 }
 
+// Found by the scene-file fuzzer: a number beyond a double's range threw past the loader.
+TEST(SceneFileTest, ANumberOutOfRangeIsAnErrorNotACrash) {
+  for (const char* text : {R"({"objects": [{"name": "A", "pos": [1e400, 0]}]})", R"([{"nEEs":99999E99999EEEzame''":)"}) {
+    std::vector<std::string> errors;
+    EXPECT_EQ(engine::parseSceneText(text, "Big.json", errors), nullptr) << text;
+    ASSERT_EQ(errors.size(), 1u) << text;
+    EXPECT_EQ(errors[0].rfind("Big.json: ", 0), 0u) << errors[0];
+  }
+}
+
 TEST(SceneFileTest, NestingDeeperThanTheLimitIsRefusedBeforeParsing) {
   auto nestedChildren = [](int levels) {
     std::string open, close;
