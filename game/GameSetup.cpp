@@ -32,8 +32,10 @@ void registerComponents(engine::ComponentRegistry& registry) {
 }
 
 std::filesystem::path locateSceneFiles(const std::filesystem::path& assetsDir) {
+  // In the source tree the scene files sit beside the assets folder, which a build folder
+  // reaches through a link.
   std::error_code ec;
-  auto inTree = assetsDir.parent_path() / "game" / "scenes";
+  auto inTree = std::filesystem::weakly_canonical(assetsDir, ec).parent_path() / "game" / "scenes";
   if (std::filesystem::is_directory(inTree, ec)) return inTree;
   return engine::assetLocator(assetsDir, "scenes");
 }

@@ -80,12 +80,8 @@ fs::path Resources::runningExecutable(const fs::path& fallback) {
 }
 
 fs::path Resources::sourceAssets() {
-  if (const char* env = std::getenv("TWELVE_HEROES_ASSETS"); env && *env) return env;
-#ifdef TH_SOURCE_DIR
-  return fs::path(TH_SOURCE_DIR) / "assets";
-#else
-  return "assets";
-#endif
+  fs::path found = locateAssets(runningExecutable({}));
+  return found.empty() ? fs::path("assets") : found;
 }
 
 namespace {

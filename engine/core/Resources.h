@@ -55,13 +55,14 @@ class Resources {
   // The game's assets root, found from the program's own location and never through the
   // source tree: $TWELVE_HEROES_ASSETS (a folder or a pack) when set; else, from the folder of
   // `executable`, ../share/twelve-heroes/assets (installed), then "assets" in that folder or
-  // one or two folders above it (a build folder inside the source tree). Empty when none of
-  // them holds the assets.
+  // one or two folders above it (the build folder holds a link to the source tree's assets,
+  // and its tests and tools sit a folder or two below it). Empty when none of them holds the
+  // assets.
   static std::filesystem::path locateAssets(const std::filesystem::path& executable);
   // The file of the running program (/proc/self/exe), or `fallback` when it cannot be read.
   static std::filesystem::path runningExecutable(const std::filesystem::path& fallback);
-  // The default of engines that tests and tools build: $TWELVE_HEROES_ASSETS when set, else
-  // the source tree's assets folder.
+  // The default of engines that tests and tools build: locateAssets of the running program,
+  // else "assets" in the current folder.
   static std::filesystem::path sourceAssets();
 
  private:

@@ -60,7 +60,7 @@ void load(Module& m) {
     return;
   }
   m.error = std::string("the video module " TH_VIDEO_MODULE_NAME " is missing (") + tried +
-            "); it belongs next to the program or in ../lib/twelve-heroes/, reinstall the game";
+            "); it belongs next to the program or in ../lib/games/twelve-heroes/, reinstall the game";
 }
 
 }  // namespace
@@ -70,16 +70,8 @@ std::vector<std::filesystem::path> VideoLibrary::candidates() {
   auto folder = programFolder();
   if (!folder.empty()) {
     files.push_back(folder / TH_VIDEO_MODULE_NAME);
-    files.push_back(folder.parent_path() / "lib" / "twelve-heroes" / TH_VIDEO_MODULE_NAME);
+    files.push_back(folder.parent_path() / "lib" / "games" / "twelve-heroes" / TH_VIDEO_MODULE_NAME);
   }
-#ifdef TH_VIDEO_MODULE_BUILD_DIR
-  // Only for programs inside that build folder: an installed game never looks there.
-  const std::string build = TH_VIDEO_MODULE_BUILD_DIR;
-  const std::string where = folder.string();
-  if (!folder.empty() && where.compare(0, build.size(), build) == 0 &&
-      (where.size() == build.size() || where[build.size()] == '/'))
-    files.push_back(std::filesystem::path(build) / TH_VIDEO_MODULE_NAME);
-#endif
   files.push_back(TH_VIDEO_MODULE_NAME);
   return files;
 }

@@ -5,13 +5,12 @@
 // never play a video, so the engine does not link them: the module is loaded (dlopen) by
 // the first VideoSource::open and stays loaded for the rest of the process.
 //
-// Where it is looked for, in order: next to the running program; in ../lib/twelve-heroes/
-// beside the program's folder (an installed game: bin/ and lib/); in the build folder it
-// was built in, only for programs inside that folder (tests and benchmarks run from
-// folders of their own); last by bare name, which the dynamic loader resolves (the
-// program's RUNPATH, LD_LIBRARY_PATH, a phone app's library folder). The first file that
-// exists is the one loaded; a module whose version differs from the engine's
-// (kVideoModuleAbi) is refused.
+// Where it is looked for, in order: next to the running program; in ../lib/games/twelve-heroes/
+// beside the program's folder (an installed game: games/ or bin/, and lib/games/); last by
+// bare name, which the dynamic loader resolves (the program's RUNPATH, as tests and
+// benchmarks in their own folders of the build tree have, LD_LIBRARY_PATH, a phone app's
+// library folder). The first file that exists is the one loaded; a module whose version
+// differs from the engine's (kVideoModuleAbi) is refused.
 //
 // Threads: any; the load happens once, whichever thread comes first.
 #include <filesystem>
