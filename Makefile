@@ -5,7 +5,7 @@ ASAN      ?= build-asan
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_GEN := -G Ninja
 
-.PHONY: run test deps build build-asan test-asan bench install package clean
+.PHONY: run test deps build build-asan test-asan bench install package check-reproducible clean
 
 deps:
 	@scripts/install-deps.sh
@@ -47,12 +47,18 @@ PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX) --strip
 
-# The Debian package, $(BUILD)/twelve-heroes_<version>_<arch>.deb, and the validators.
+# The Debian packages, $(BUILD)/twelve-heroes_<version>_<arch>.deb and
+# $(BUILD)/twelve-heroes-data_<version>_all.deb, and the validators.
 package: build
 	cd $(BUILD) && cpack
-	lintian --fail-on error,warning $(BUILD)/twelve-heroes_*.deb
+	lintian --fail-on error,warning $(BUILD)/twelve-heroes_*.deb $(BUILD)/twelve-heroes-data_*.deb
 	desktop-file-validate packaging/org.twelveheroes.twelveheroes.desktop
 	appstreamcli validate --no-net $(BUILD)/packaging/org.twelveheroes.twelveheroes.metainfo.xml
+
+# Two builds of the packages in two other folders must give the same bytes. Long (two builds
+# of the game), so not part of `make test`.
+check-reproducible: deps
+	packaging/check-reproducible.sh . $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN)

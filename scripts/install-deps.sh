@@ -13,7 +13,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils xfonts-base hyperfine
   default-jdk-headless
-  lintian desktop-file-utils appstream zip fontconfig
+  lintian devscripts desktop-file-utils appstream zip fontconfig
 )
 
 missing=()

@@ -2,8 +2,9 @@
 # Runs the installed game from outside the source and build trees.
 #
 #   run-installed.sh install BUILD SOURCE   cmake --install BUILD into a temporary DESTDIR
-#   run-installed.sh deb BUILD SOURCE       cpack the .deb of BUILD, check it with lintian,
-#                                           unpack it with dpkg-deb
+#   run-installed.sh deb BUILD SOURCE       cpack the .debs of BUILD (the game and its data),
+#                                           check them with lintian (no error, no warning)
+#                                           and for paths of the trees, unpack them
 #   run-installed.sh packed BUILD SOURCE    install, then pack the assets and the font into
 #                                           one stored zip (zip -0), as a phone's package
 #                                           holds them, delete the folder, hide fontconfig's
@@ -32,17 +33,22 @@ case $mode in
   deb)
     (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/cpack" >/dev/null) ||
       fail "cpack failed"
-    deb=$(ls "$work"/cpack/*.deb)
+    debs=("$work"/cpack/*.deb)
+    [ ${#debs[@]} -eq 2 ] || fail "cpack made ${#debs[@]} packages, not the game and its data: ${debs[*]}"
     if command -v lintian >/dev/null; then
-      lintian --fail-on error "$deb" || fail "lintian found errors in $(basename "$deb")"
+      lintian --fail-on error,warning "${debs[@]}" || fail "lintian found errors or warnings"
     else
-      echo "run-installed: lintian is not installed, the .deb is not checked" >&2
+      echo "run-installed: lintian is not installed, the .debs are not checked" >&2
     fi
-    dpkg-deb -x "$deb" "$work/stage"
+    for deb in "${debs[@]}"; do dpkg-deb -x "$deb" "$work/stage"; done
+    deb=$(ls "$work"/cpack/twelve-heroes_*.deb)
     depends=$(dpkg-deb -f "$deb" Depends)
-    for lib in libsdl2 libavformat libsqlite3; do
+    for lib in libsdl2 libavformat libsqlite3 twelve-heroes-data; do
       [[ $depends == *$lib* ]] || fail "Depends names no $lib package: $depends"
     done
+    # Nothing shipped may name the folders it was built in: two builds would differ.
+    named=$(grep -rlaF -e "$src" -e "$build" "$work/stage" || true)
+    [ -z "$named" ] || fail "packaged files name the source or build folder: $named"
     ;;
   *) fail "usage: run-installed.sh install|deb|packed BUILD SOURCE" ;;
 esac
@@ -103,7 +109,8 @@ else
 fi
 
 log="$work/installed/data/twelve-heroes.log"
-grep -qxF "[info] assets: $assets" "$log" ||
+# The file's lines start with their time; the rest is compared whole.
+sed -E 's/^[^ ]+ //' "$log" | grep -qxF "[info] assets: $assets" ||
   fail "the game did not use the installed assets: $(grep -F 'assets:' "$log")"
 if grep -E "not found|cannot (read|open)" "$log"; then fail "the installed game missed files"; fi
 
