@@ -2,6 +2,8 @@
 // screenshots, the store tool and the layout audit.
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -186,14 +188,20 @@ struct GameParts {
 // game; an exit code when the game cannot start.
 std::optional<int> buildGame(const Options& o, const std::filesystem::path& dataDir, engine::Engine& eng, GameParts& parts) {
   // Two games on one folder would write over each other's progress and purchases.
+  std::string notPrivate;
+  engine::makeDataDirPrivate(dataDir, notPrivate);
   parts.lock = std::make_unique<engine::DataDirLock>(dataDir);
   const engine::DataDirLock& lock = *parts.lock;
   eng.log().setFile(dataDir / "twelve-heroes.log");
+  eng.log().info("twelve-heroes " TH_VERSION " starts (pid " + std::to_string(::getpid()) + ")");
+  // A window run's SIGTERM and SIGINT are SDL's: they close the window as a player would.
+  eng.log().writeLastLineOnFatalSignal(!windowed(o));
+  if (!notPrivate.empty()) eng.log().warn("twelve-heroes: " + notPrivate);
   if (lock.state() == engine::DataDirLock::State::Busy) {
-    std::string text = "Another Twelve Heroes is already running on the data folder " + dataDir.string() +
-                       ". Close it first, or start this one with --data-dir and another folder.";
-    eng.log().error("twelve-heroes: " + text);
-    if (windowed(o)) engine::showErrorBox("Twelve Heroes", text);
+    eng.log().error("twelve-heroes: another Twelve Heroes is already running on the data folder " + dataDir.string() +
+                    "; close it first, or start this one with --data-dir and another folder");
+    // The player needs to know where the game is, not how its folders work.
+    if (windowed(o)) engine::showErrorBox("Twelve Heroes", "Twelve Heroes is already open.\nSwitch to its window to play.");
     return kExitFolderBusy;
   }
   eng.log().info("assets: " + eng.resources().root().string());
@@ -263,7 +271,15 @@ int main(int argc, char** argv) {
   CLI::App app(kAbout, "twelve-heroes");
   if (auto done = readOptions(app, argc, argv, opt)) return *done;
   std::filesystem::path dataDir = opt.dataDir.empty() ? engine::defaultDataDir() : std::filesystem::path(opt.dataDir);
-  if (app.got_subcommand("prefs")) return engine::runPrefsTool(dataDir, opt.prefsArgs, std::cout, std::cerr);
+  if (dataDir.empty()) {
+    std::fprintf(stderr, "twelve-heroes: %s\n", engine::kNoDataDirText);
+    return 2;
+  }
+  if (app.got_subcommand("prefs")) {
+    std::string notPrivate;
+    if (!engine::makeDataDirPrivate(dataDir, notPrivate)) std::fprintf(stderr, "twelve-heroes: %s\n", notPrivate.c_str());
+    return engine::runPrefsTool(dataDir, opt.prefsArgs, std::cout, std::cerr);
+  }
   // The game and the audit find the assets alike: from the program's own file, so a game
   // started through PATH (argv[0] a bare name) finds them too.
   std::filesystem::path assets = engine::Resources::locateAssets(engine::Resources::runningExecutable(argv[0]));

@@ -43,22 +43,48 @@ struct Run {
   std::string transcript() const { return "exit " + std::to_string(exitCode) + "\n--- stdout\n" + out + "\n--- stderr\n" + err; }
 };
 
+// How the game is started beyond its arguments: environment variables taken away or set
+// ("NAME=value"), and the folder it starts in (empty: this program's).
+struct Launch {
+  std::vector<std::string> unset, set;
+  std::filesystem::path folder;
+};
+
+inline std::vector<std::string> environmentFor(const Launch& launch) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    std::string entry = *e;
+    std::string name = entry.substr(0, entry.find('='));
+    bool dropped = false;
+    for (const auto& n : launch.unset) dropped |= n == name;
+    for (const auto& s : launch.set) dropped |= s.substr(0, s.find('=')) == name;
+    if (!dropped) env.push_back(entry);
+  }
+  env.insert(env.end(), launch.set.begin(), launch.set.end());
+  return env;
+}
+
 // Runs the game with `args`; its output goes to files in `scratch`.
-inline Run runGame(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
+inline Run runGame(const std::vector<std::string>& args, const std::filesystem::path& scratch, const Launch& launch = {}) {
   std::filesystem::path outFile = scratch / "stdout.txt", errFile = scratch / "stderr.txt";
   std::vector<std::string> argv{gameBinary().string()};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> cargv;
   for (auto& a : argv) cargv.push_back(a.data());
   cargv.push_back(nullptr);
+  std::vector<std::string> env = environmentFor(launch);
+  std::vector<char*> cenv;
+  for (auto& e : env) cenv.push_back(e.data());
+  cenv.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (!launch.folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, launch.folder.c_str());
   pid_t pid = 0;
-  int rc = posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), environ);
+  int rc = posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), cenv.data());
   posix_spawn_file_actions_destroy(&actions);
   Run run;
   if (rc != 0) {
