@@ -52,6 +52,7 @@ struct Options {
   bool quitAfterFirstFrame = false;
   std::vector<std::string> prefsArgs;
   std::string auditOut;
+  bool auditAllRules = false;
 };
 
 // ---- what a value may be ------------------------------------------------------------------
@@ -136,6 +137,7 @@ void addOptions(CLI::App& app, Options& o) {
 
   auto* audit = app.add_subcommand("ui-audit", "check the layout of every screen state; exit 1 on any violation");
   audit->add_option("--out", o.auditOut, "write a PNG of each state to this folder")->check(kNotEmpty);
+  audit->add_flag("--all-rules", o.auditAllRules, "also the smallest text size and the gap between targets");
 }
 
 // ---- reading the options ------------------------------------------------------------------
@@ -292,6 +294,7 @@ int main(int argc, char** argv) {
   if (app.got_subcommand("ui-audit")) {
     engine::AuditRunOptions audit;
     audit.outDir = opt.auditOut;
+    audit.rules = game::uiAuditRules(opt.auditAllRules);
     return engine::runAudit(game::uiAuditStates(), [&] { return game::makeAuditWorld(assets); }, audit, std::cout);
   }
   std::string scriptText;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -12,7 +13,9 @@
 #include "engine/platform/CanvasView.h"
 #include "engine/platform/OffscreenCanvas.h"
 #include "engine/platform/SceneCollector.h"
+#include "engine/ui/TextBreaks.h"
 #include "engine/ui/UiInput.h"
+#include "engine/ui/Utf8.h"
 #include "engine/ui/Widgets.h"
 
 namespace engine {
@@ -21,7 +24,8 @@ namespace {
 
 // A pixel's channels differ by more than this (summed over r, g, b) where a text drew.
 constexpr int kInkThreshold = 30;
-// The share of the strongest change that counts as a text's own colour (not its edge).
+// The share of a run's fullest coverage from which a pixel counts as the text's own colour
+// (not its edge).
 constexpr double kCoreShare = 0.6;
 // Ink may pass its box by this many pixels (anti-aliasing of the last row or column).
 constexpr int kInkSlack = 1;
@@ -76,10 +80,12 @@ std::string fmt(const char* f, double a, double b = 0, double c = 0, double d = 
 
 std::string sizeText(const Rect& r) { return fmt("%.0fx%.0f", r.w, r.h); }
 
-std::string quoted(const std::string& text) {
+// A text for a message: on one line, and cut after 29 characters as a player sees them.
+std::string quote(const std::string& text) {
   std::string t;
-  for (char c : text) t += c == '\n' ? ' ' : c;
-  if (t.size() > 32) t = t.substr(0, 29) + "...";
+  for (char c : sanitizeUtf8(text)) t += c == '\n' ? ' ' : c;
+  std::vector<std::size_t> bounds = graphemeBounds(t);
+  if (bounds.size() > 33) t = t.substr(0, bounds[29]) + "...";
   return "\"" + t + "\"";
 }
 
@@ -189,7 +195,7 @@ class Auditor {
       const TextTextures::Entry* e = canvas_.painter().texts().find(t.owner, t.slot);
       if (!e || shot.before.size() != shot.after.size()) continue;
       PixelRect box = view_.toPixels(rectOf(t.box));
-      std::string what = t.runs ? quoted(shot.object->get<Text>() ? shot.object->get<Text>()->text() : "") : quoted(t.literal);
+      std::string what = t.runs ? quote(shot.object->get<Text>() ? shot.object->get<Text>()->text() : "") : quote(t.literal);
       // Fields show one line clipped to their box by design; only labels must fit.
       if (t.runs && !TextTextures::fitsBox(e->lines, e->longest, e->brokenWord, e->drawnPixels, e->lineHeight, box.w, box.h)) {
         std::string m;
@@ -199,14 +205,13 @@ class Auditor {
         add("text-fit", shot.object, m + (e->drawnPixels < e->pixels ? fmt(" (best fit down to %.0f px)", e->drawnPixels) : ""));
       }
       // Ink: the pixels the text changed.
-      int x0 = INT32_MAX, y0 = INT32_MAX, x1 = -1, y1 = -1, strongest = 0;
+      int x0 = INT32_MAX, y0 = INT32_MAX, x1 = -1, y1 = -1;
       const PixelRect& r = shot.region;
       for (int y = 0; y < r.h; ++y)
         for (int x = 0; x < r.w; ++x) {
           std::size_t k = std::size_t(y) * r.w + x;
           int d = channelDiff(shot.before[k], shot.after[k]);
           if (d <= kInkThreshold) continue;
-          strongest = std::max(strongest, d);
           x0 = std::min(x0, r.x + x), y0 = std::min(y0, r.y + y), x1 = std::max(x1, r.x + x), y1 = std::max(y1, r.y + y);
         }
       if (x1 < 0) {
@@ -222,8 +227,11 @@ class Auditor {
           if (beyond > kInkSlack) add("text-fit", shot.object, what + fmt(" draws %.0f px outside the face of ", beyond) + face->path());
         }
       }
-      if (coveredLater(shot, ink)) continue;
-      checkContrast(shot, what, strongest, *e);
+      float units = float(e->drawnPixels) / view_.scale();
+      if (units + 0.01f < rules_.minTextSize())
+        add("text-size", shot.object, what + fmt(" is drawn at %.1f units, needs %.1f (%.0f dp)", units,
+                                                 rules_.minTextSize(), rules_.minTextDp));
+      checkContrast(shot, what, *e, coveredLater(shot));
     }
   }
 
@@ -239,33 +247,87 @@ class Auditor {
     return std::holds_alternative<TextCommand>(c) ? nullptr : p;
   }
 
-  bool coveredLater(const TextShot& shot, const PixelRect& ink) const {
-    Rect inkCanvas{float(ink.x) - kCanvasWidth / 2, kCanvasHeight / 2 - float(ink.y + ink.h), float(ink.w), float(ink.h)};
+  // Which pixels of the shot's region something drawn later lies over (not the text's own
+  // children): those show something else, and are not the text's to measure.
+  std::vector<bool> coveredLater(const TextShot& shot) const {
+    const PixelRect& r = shot.region;
+    std::vector<bool> covered(std::size_t(r.w) * std::size_t(r.h), false);
     for (std::size_t j = shot.index + 1; j < list_.commands.size(); ++j) {
       const DrawCommand& c = list_.commands[j];
       Object* o = objectOf(ownerOf(c));
       if (o == shot.object || isAncestor(shot.object, o)) continue;
-      Box b = std::visit([](const auto& x) { return x.box; }, c);
-      if (overlaps(rectOf(b), inkCanvas)) return true;
+      PixelRect b = view_.toPixels(rectOf(std::visit([](const auto& x) { return x.box; }, c)));
+      int x0 = std::max(b.x, r.x), y0 = std::max(b.y, r.y);
+      int x1 = std::min(b.x + b.w, r.x + r.w), y1 = std::min(b.y + b.h, r.y + r.h);
+      for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) covered[std::size_t(y - r.y) * r.w + std::size_t(x - r.x)] = true;
     }
-    return false;
+    return covered;
   }
 
-  void checkContrast(const TextShot& shot, const std::string& what, int strongest, const TextTextures::Entry& e) {
-    std::vector<double> ratios;
-    for (std::size_t k = 0; k < shot.before.size(); ++k) {
-      int d = channelDiff(shot.before[k], shot.after[k]);
-      if (d > kInkThreshold && d >= kCoreShare * strongest)
-        ratios.push_back(ratioOf(luminanceOf(shot.after[k]), luminanceOf(shot.before[k])));
+  // Contrast per colour run: each changed pixel counts for the run whose colour it is
+  // nearest, so that a short pale word in a rich text is measured on its own.
+  void checkContrast(const TextShot& shot, const std::string& what, const TextTextures::Entry& e,
+                     const std::vector<bool>& covered) {
+    std::vector<Color> colours;
+    std::vector<std::string> texts;
+    if (shot.cmd->runs) {
+      for (const TextRun& run : *shot.cmd->runs) {
+        Color c = run.color.value_or(shot.cmd->color);
+        auto at = std::find(colours.begin(), colours.end(), c);
+        if (at == colours.end()) {
+          colours.push_back(c);
+          texts.push_back(run.text);
+        } else {
+          texts[std::size_t(at - colours.begin())] += run.text;
+        }
+      }
     }
-    if (ratios.empty()) return;
-    std::nth_element(ratios.begin(), ratios.begin() + std::ptrdiff_t(ratios.size() / 2), ratios.end());
-    double median = ratios[ratios.size() / 2];
+    if (colours.empty()) colours.push_back(shot.cmd->color);
+    // A drawn pixel is the text's colour over what was behind it at some coverage: the run
+    // whose colour explains the change best owns the pixel, and it counts when it is covered
+    // nearly as much as the run's most covered pixel (not an anti-aliased edge; a text drawn
+    // half transparent is measured as it shows).
+    auto rgb = [](Uint32 argb) {
+      return std::array<double, 3>{double((argb >> 16) & 0xFF), double((argb >> 8) & 0xFF), double(argb & 0xFF)};
+    };
+    std::vector<int> group(shot.before.size(), -1);
+    std::vector<double> coverOf(shot.before.size(), 0), mostCover(colours.size(), 0);
+    for (std::size_t k = 0; k < shot.before.size(); ++k) {
+      if (covered[k] || channelDiff(shot.before[k], shot.after[k]) <= kInkThreshold) continue;
+      auto bg = rgb(shot.before[k]), now = rgb(shot.after[k]);
+      double bestResidual = 1e18, bestCover = 0;
+      int best = -1;
+      for (std::size_t i = 0; i < colours.size(); ++i) {
+        std::array<double, 3> own{colours[i].r * 255.0, colours[i].g * 255.0, colours[i].b * 255.0};
+        double vv = 0, wv = 0;
+        for (int c = 0; c < 3; ++c) vv += (own[c] - bg[c]) * (own[c] - bg[c]), wv += (now[c] - bg[c]) * (own[c] - bg[c]);
+        if (vv < 1) continue;
+        double cover = wv / vv, residual = 0;
+        for (int c = 0; c < 3; ++c) residual += std::pow(now[c] - bg[c] - cover * (own[c] - bg[c]), 2);
+        if (residual < bestResidual) bestResidual = residual, bestCover = cover, best = int(i);
+      }
+      if (best < 0 || bestCover <= 0) continue;
+      group[k] = best;
+      coverOf[k] = bestCover;
+      mostCover[std::size_t(best)] = std::max(mostCover[std::size_t(best)], bestCover);
+    }
     float units = float(e.drawnPixels) / view_.scale();
     bool large = units >= rules_.largeSize || (shot.cmd->bold && units >= rules_.largeBoldSize);
     double need = large ? rules_.largeContrast : rules_.normalContrast;
-    if (median + 1e-9 < need)
-      add("contrast", shot.object, what + fmt(" %.2f:1, needs %.1f:1 (", median, need) + (large ? "large" : "normal") + " text)");
+    for (std::size_t g = 0; g < colours.size(); ++g) {
+      std::vector<double> ratios;
+      for (std::size_t k = 0; k < shot.before.size(); ++k) {
+        if (group[k] == int(g) && coverOf[k] >= kCoreShare * mostCover[g]) ratios.push_back(ratioOf(luminanceOf(shot.after[k]), luminanceOf(shot.before[k])));
+      }
+      if (ratios.empty()) continue;
+      std::nth_element(ratios.begin(), ratios.begin() + std::ptrdiff_t(ratios.size() / 2), ratios.end());
+      double median = ratios[ratios.size() / 2];
+      if (median + 1e-9 >= need) continue;
+      std::string run = colours.size() > 1 ? " (its run " + quote(texts[g]) + ")" : std::string();
+      add("contrast", shot.object,
+          what + run + fmt(" %.2f:1, needs %.1f:1 (", median, need) + (large ? "large" : "normal") + " text)");
+    }
   }
 
   // ---- targets -----------------------------------------------------------------------------
@@ -292,13 +354,21 @@ class Auditor {
     }
   }
 
-  // Whether something drawn above the target takes presses over the whole of it: a modal
-  // backdrop, which is meant to block it.
+  // Whether `o` is a declared modal (Image::modal) or lies on one.
+  static bool isModal(const Object& o) {
+    for (const Object* a = &o; a; a = a->parent())
+      if (auto* img = a->get<Image>(); img && img->isEnabled() && img->modal) return true;
+    return false;
+  }
+
+  // Whether a declared modal drawn above the target takes presses over the whole of it: a
+  // backdrop or wait cover, which is meant to block it. Any other cover is a fault, even a
+  // fully transparent one.
   bool blockedWhole(const Target& t) const {
     bool after = false, blocked = false;
     engine_.forEachObject([&](Object& o) {
       if (&o == t.object) after = true;
-      else if (after && !blocked && !isAncestor(t.object, &o) && UiInput::isRaycastTarget(o))
+      else if (after && !blocked && !isAncestor(t.object, &o) && UiInput::isRaycastTarget(o) && isModal(o))
         blocked = containsRect(UiInput::hitRect(o), t.hit);
     });
     return blocked;
@@ -352,6 +422,7 @@ class Auditor {
         if (!u.reachable || isAncestor(t.object, u.object) || isAncestor(u.object, t.object)) continue;
         Rect both = intersection(t.hit, u.hit);
         if (area(both) > 0.5f) add("target-overlap", t.object, "overlaps " + u.object->path() + " by " + sizeText(both));
+        else checkGap(t, u);
       }
       // Parts of the press area that go to something that is not interactive.
       std::unordered_map<Object*, int> lost;
@@ -365,6 +436,17 @@ class Auditor {
       for (auto& [o, n] : lost)
         add("covered", t.object, fmt("%.0f%% of its press area goes to ", 100.0 * n / std::max(1, total)) + o->path());
     }
+  }
+
+  // Neighbours: the drawn rectangles of two targets whose press areas do not overlap.
+  void checkGap(const Target& t, const Target& u) {
+    Rect a = t.object->rect().worldRect(), b = u.object->rect().worldRect();
+    float dx = std::max({b.x - (a.x + a.w), a.x - (b.x + b.w), 0.0f});
+    float dy = std::max({b.y - (a.y + a.h), a.y - (b.y + b.h), 0.0f});
+    float gap = std::max(dx, dy);
+    if (gap + 0.01f < rules_.minGap())
+      add("target-gap", t.object, fmt("%.1f units from ", gap) + u.object->path() +
+                                      fmt(", needs %.1f (%.0f dp)", rules_.minGap(), rules_.gapDp));
   }
 
   // Objects drawn on or touching a button's face must pass presses to it.

@@ -12,17 +12,23 @@
 //                  a best fit), and no ink outside the box, nor outside the face of its
 //                  parent when the parent draws an image (a badge, a button, a card).
 //   contrast       the text's own pixels against the pixels drawn behind it (a picture under
-//                  a label counts): the median over the text's strongest pixels is at least
-//                  4.5:1, or 3:1 for large text (largeSize units, largeBoldSize bold, at the
-//                  size drawn). A text with no visible pixel measures 1:1. Texts covered by
-//                  something drawn later are not visible and not measured.
+//                  a label counts), for each colour run of a rich text on its own (each
+//                  pixel counts for the run whose colour it is nearest): the median over
+//                  the run's strongest pixels is at least 4.5:1, or 3:1 for large text
+//                  (largeSize units, largeBoldSize bold, at the size drawn). A text with no
+//                  visible pixel measures 1:1. Pixels that something drawn later lies over
+//                  are not measured; the rest of the text still is.
+//   text-size      no text is drawn below minTextSize() canvas units (after a best fit).
 //   target-size    every reachable target (a Button or InputField whose centre takes a press
 //                  itself) is at least minTarget() canvas units in both directions, measured
 //                  on UiInput::hitRect (so a Button's hitPadding counts).
 //   target-overlap no two reachable targets' press areas overlap (one inside the other, a
 //                  button within a button, excepted).
+//   target-gap     neighbouring reachable targets' drawn rectangles lie minGap() canvas units
+//                  apart at least.
 //   covered        no part of a target's press area goes to a non-interactive object, unless
-//                  that object covers the whole target (a modal backdrop that blocks it).
+//                  that object is a declared modal (Image::modal, or under one) that covers
+//                  the whole target: a backdrop or wait cover meant to block it.
 //   face-deaf      what is drawn on a button's face, within faceReach of its rectangle (its
 //                  own labels and pictures, and small neighbours that touch it), passes
 //                  presses to the button also where it lies outside the press area.
@@ -44,8 +50,8 @@ class Engine;
 class OffscreenCanvas;
 
 struct AuditFinding {
-  std::string rule;      // text-fit, contrast, target-size, target-overlap, covered, face-deaf,
-                         // modal-opaque, tip-covers
+  std::string rule;      // text-fit, contrast, text-size, target-size, target-overlap,
+                         // target-gap, covered, face-deaf, modal-opaque, tip-covers
   std::string path;      // the object at fault
   std::string measured;  // what was measured, with the limit
 };
@@ -55,7 +61,13 @@ struct AuditRules {
   // canvas height on canvasInches.
   float targetDp = 48;
   float canvasInches = 2.7f;
-  float minTarget() const { return targetDp / 160.0f * kCanvasHeight / canvasInches; }
+  float minTarget() const { return toCanvas(targetDp); }
+  float gapDp = 8;
+  float minGap() const { return toCanvas(gapDp); }
+  float minTextDp = 12;
+  float minTextSize() const { return toCanvas(minTextDp); }
+  // dp to canvas units on that phone.
+  float toCanvas(float dp) const { return dp / 160.0f * kCanvasHeight / canvasInches; }
   float normalContrast = 4.5f;
   float largeContrast = 3.0f;
   float largeSize = 24;      // canvas units, regular

@@ -102,6 +102,7 @@ void describeImage(Fields<Image>& f) {
   f.value("raycastTarget", &Image::raycastTarget);
   f.value("cornerRadius", &Image::cornerRadius);
   f.value("preserveAspect", &Image::preserveAspect);
+  f.value("modal", &Image::modal);
 }
 
 void describeText(Fields<Text>& f) {

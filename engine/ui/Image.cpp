@@ -11,6 +11,7 @@ std::unique_ptr<Component> Image::clone() const {
   c->raycastTarget = raycastTarget;
   c->cornerRadius = cornerRadius;
   c->preserveAspect = preserveAspect;
+  c->modal = modal;
   return c;
 }
 

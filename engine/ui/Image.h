@@ -18,6 +18,9 @@ class Image : public Component {
   bool raycastTarget = true;
   float cornerRadius = 0;       // for plain shapes
   bool preserveAspect = false;
+  // A modal backdrop or a wait cover: meant to take every press over what lies below it
+  // (the layout audit holds any other cover to be a fault).
+  bool modal = false;
   std::unique_ptr<Component> clone() const override;
 };
 

@@ -80,6 +80,25 @@ const std::string kHubToast = "UiCanvas/Toast";
 const char* const kToastWaits[][2] = {{"counting", "wait 0.3\nexpect UiCanvas/Toast active true\n"},
                                       {"counted", "wait 0.7\nexpect UiCanvas/Toast active true\n"}};
 
+// A failure text from the host as long as a store or a server may send: 98 and 280 characters.
+std::string hostFailure(std::size_t length) {
+  std::string words = "The account or the password is wrong, please check both and try again later ";
+  std::string s;
+  while (s.size() < length) s += words;
+  s.resize(length);
+  if (s.back() == ' ') s.back() = '.';
+  return s;
+}
+
+// A training run of course 1 taking `roads` at the road choices, the last one waited out.
+std::string trainingRun(const std::string& roads) {
+  std::string s = "load TrainScene\ntap Canvas/Courses/Train1\nwait 14.5\n";
+  for (char road : roads)
+    s += std::string("tap Canvas/TrainVideoRoot/RoadChooseBtnRoot/") + (road == 'L' ? "LeftRoad" : "RightRoad") +
+         "\nwait 30\n";
+  return s;
+}
+
 std::vector<engine::AuditState> buildStates() {
   std::vector<engine::AuditState> s;
   auto add = [&](const char* screen, const char* state, std::string script,
@@ -107,6 +126,12 @@ std::vector<engine::AuditState> buildStates() {
       "load StartScene\ntap Canvas/ChooseLoginPanel/LoginBtn\ntype Canvas/LoginForm/Account hero01\n"
       "type Canvas/LoginForm/Password secret1\ntap Canvas/LoginForm/ConfirmBtn\n"
       "host StartManager LoginResult \"The account or the password is wrong, please check both and try again\"\n");
+  for (std::size_t length : {98, 280}) {
+    add("start", ("login-refused-" + std::to_string(length)).c_str(),
+        "load StartScene\ntap Canvas/ChooseLoginPanel/LoginBtn\ntype Canvas/LoginForm/Account hero01\n"
+        "type Canvas/LoginForm/Password secret1\ntap Canvas/LoginForm/ConfirmBtn\n"
+        "host StartManager LoginResult \"" + hostFailure(length) + "\"\n");
+  }
   add("start", "name", loggedIn + "wait 2\n");
   add("start", "name-stress", loggedIn + "wait 2\ntype Canvas/FirstInPanel/NameField \"\"\n"
                                          "paste Canvas/FirstInPanel/NameField WWWWWWWWWWWWWWWW\n");
@@ -218,6 +243,10 @@ std::vector<engine::AuditState> buildStates() {
   add("training", "countdown", profile("mid") + "load TrainScene\ntap Canvas/Courses/Train1\nwait 0.5\n");
   add("training", "game-start", profile("mid") + "load TrainScene\ntap Canvas/Courses/Train1\nwait 3.5\n");
   add("training", "road-choice", profile("mid") + "load TrainScene\ntap Canvas/Courses/Train1\nwait 14.5\n");
+  add("training", "win", profile("mid") + trainingRun("LLLRL") + "expect Canvas/WinPanel active true\n");
+  add("training", "lose", profile("mid") + trainingRun("RRR") + "expect Canvas/LosePanel active true\n");
+  add("training", "replay-pause",
+      profile("mid") + trainingRun("RRR") + "tap Canvas/LosePanel/Box/ReplayBtn\nexpect Canvas/PausePanel active true\n");
 
   // ---- battle ------------------------------------------------------------------------------
   add("battle", "fight", profile("mid") + "load AdvScene\ntap Canvas/Map/Level4\ntap Canvas/ChallengeBtn\nwait 1\n");
@@ -231,6 +260,15 @@ std::vector<engine::AuditState> buildStates() {
 const std::vector<engine::AuditState>& uiAuditStates() {
   static const std::vector<engine::AuditState> states = buildStates();
   return states;
+}
+
+engine::AuditRules uiAuditRules(bool allRules) {
+  engine::AuditRules rules;
+  if (!allRules) {
+    rules.minTextDp = 0;
+    rules.gapDp = 0;
+  }
+  return rules;
 }
 
 engine::AuditWorld makeAuditWorld(const std::filesystem::path& assets) {

@@ -13,6 +13,11 @@ namespace game {
 
 const std::vector<engine::AuditState>& uiAuditStates();
 
+// The rules the game's screens are held to. The smallest text size and the gap between
+// targets are left out for now: the bag and hero grids, the top bar's switches and the
+// start forms do not meet them yet (`twelve-heroes ui-audit --all-rules` lists where).
+engine::AuditRules uiAuditRules(bool allRules);
+
 // A fresh world for one state: the game registered, an empty store in memory, the scripted
 // host, a fixed date and a reachable network.
 engine::AuditWorld makeAuditWorld(const std::filesystem::path& assets);

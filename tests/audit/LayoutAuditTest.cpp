@@ -12,6 +12,7 @@
 #include "engine/platform/OffscreenCanvas.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/UiInput.h"
+#include "engine/ui/Utf8.h"
 #include "engine/ui/Widgets.h"
 
 namespace {
@@ -82,6 +83,17 @@ TEST(LayoutAudit, EachRuleFailsOnAScreenMadeToBreakIt) {
       {"text-fit", label("Attack", "Attack: +160", 0, 0, 120, 40), "Canvas/Attack", {}},
       // Dark grey on the dark background.
       {"contrast", label("Dim", "Faint", 0, 0, 300, 60, R"(, "color": "#505a66")"), "Canvas/Dim", {}},
+      // A 10x10 dot drawn over a faint hint hides only the pixels under it.
+      {"contrast",
+       label("Hint", "Tap a hero", 0, 0, 300, 60, R"(, "color": "#3a4a5a")") +
+           R"(, {"name": "Dot", "pos": [0, 0], "size": [10, 10], "components": [{"type": "Image", "color": "#ff0000", "raycastTarget": false}]})",
+       "Canvas/Hint", {}},
+      // One dark word in a white rich text: measured as its own run.
+      {"contrast", label("Reward", "You won <color=#44546a>500</color> coins and a long line of praise", 0, 0, 900, 60),
+       "Canvas/Reward", {}},
+      // Best fit shrinks a hint below the smallest size a phone can read.
+      {"text-size", label("Small", "A long hint that has to shrink", 0, 0, 220, 40, R"(, "wrap": false, "minFontSize": 11)"),
+       "Canvas/Small", {}},
       // A 48x48 button.
       {"target-size", R"({"name": "Plus", "size": [48, 48], "components": [)" + std::string(kButton) + "]}",
        "Canvas/Plus", {}},
@@ -90,6 +102,16 @@ TEST(LayoutAudit, EachRuleFailsOnAScreenMadeToBreakIt) {
        R"({"name": "A", "pos": [-40, 0], "size": [100, 100], "components": [)" + std::string(kButton) +
            R"(]}, {"name": "B", "pos": [40, 0], "size": [100, 100], "components": [)" + kButton + "]}",
        "Canvas/A", {}},
+      // Two buttons 12 units apart.
+      {"target-gap",
+       R"({"name": "A", "pos": [-56, 0], "size": [100, 100], "components": [)" + std::string(kButton) +
+           R"(]}, {"name": "B", "pos": [56, 0], "size": [100, 100], "components": [)" + kButton + "]}",
+       "Canvas/A", {}},
+      // A fully transparent picture over a whole button, not declared a modal: a cover.
+      {"covered",
+       R"({"name": "Btn", "size": [200, 120], "components": [)" + std::string(kButton) +
+           R"(]}, {"name": "Glass", "size": [300, 200], "components": [{"type": "Image", "color": "#00000000"}]})",
+       "Canvas/Btn", {}},
       // A picture that catches presses lies over part of a button.
       {"covered",
        R"({"name": "Btn", "size": [200, 120], "components": [)" + std::string(kButton) +
@@ -134,7 +156,7 @@ TEST(LayoutAudit, AFinishedScreenPassesWithBestFitTextAndAPaddedSmallButton) {
   World w(screen(
       label("Title", "Welcome back", 0, 250, 600, 60, R"(, "bold": true)") + "," +
       // Ten digits in a box laid out for six: best fit shrinks them onto the one line.
-      label("Coins", "2147483647", -300, 120, 140, 50, R"(, "wrap": false, "minFontSize": 14)") + "," +
+      label("Coins", "2147483647", -300, 120, 140, 50, R"(, "wrap": false, "minFontSize": 20)") + "," +
       R"({"name": "Ok", "pos": [0, -100], "size": [240, 90], "components": [)" + kButton +
       R"(], "children": [)" + label("Label", "OK", 0, 0, 240, 90) + "]}," +
       // Looks 48 units wide, takes presses over 80.
@@ -150,6 +172,21 @@ TEST(LayoutAudit, AFinishedScreenPassesWithBestFitTextAndAPaddedSmallButton) {
   auto bad = plain.audit();
   ASSERT_FALSE(bad.empty());
   for (auto& f : bad) EXPECT_EQ(f.rule, "text-fit") << describe(bad);
+}
+
+TEST(LayoutAudit, ADeclaredModalBlocksWhatLiesUnderItAndMessagesStayWholeCharacters) {
+  // A dimmed backdrop declared modal over a button: the button is meant to be blocked.
+  World w(screen(R"({"name": "Btn", "size": [200, 120], "components": [)" + std::string(kButton) +
+                 R"(]}, {"name": "Dim", "size": [1280, 720], "components": [{"type": "Image", "color": "#00000000", "modal": true}]})"));
+  auto found = w.audit();
+  EXPECT_TRUE(found.empty()) << describe(found);
+  // A long Chinese text that does not fit: the message cuts it between characters.
+  std::string han;
+  for (int i = 0; i < 40; ++i) han += "\xE9\xBE\x99";
+  World cjk(screen(label("Name", han, 0, 0, 100, 40)));
+  auto cut = cjk.audit();
+  ASSERT_FALSE(cut.empty());
+  for (auto& f : cut) EXPECT_EQ(engine::sanitizeUtf8(f.measured), f.measured) << f.rule;
 }
 
 TEST(LayoutAudit, HitPaddingWidensWherePressesLandAndNothingElse) {
