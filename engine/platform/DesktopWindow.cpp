@@ -286,6 +286,11 @@ int DesktopWindow::run() {
       nextFrame = seconds(now);
       continue;
     }
+    ++stats_.frames;
+    if (options_.driver) {
+      stats_.videoUploads = painter_->videos().uploads();
+      if (!options_.driver(stats_)) return 0;
+    }
     updateTextInput();
     int ow = outputW_, oh = outputH_;
     updateView();
@@ -293,6 +298,7 @@ int DesktopWindow::run() {
     DisplayList list = SceneCollector::collect(engine_, input_->composition());
     if (redraw || list != shown) {
       present(list, redraw);
+      ++stats_.presents;
       shown = std::move(list);
       redraw = false;
       if (options_.quitAfterFirstFrame) {

@@ -66,6 +66,7 @@ class DesktopWindow {
   CanvasView view_;
   int outputW_ = 0, outputH_ = 0;
   bool textInputOn_ = false;
+  WindowStats stats_;
 };
 
 }  // namespace engine

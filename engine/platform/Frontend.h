@@ -2,7 +2,9 @@
 // The desktop frontend: a window, drawing, input and sound on SDL2, and offscreen
 // screenshots. Drawing reads the object tree and changes no state, so a run with a window
 // and a headless run of the same script are the same game.
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,6 +13,13 @@
 namespace engine {
 
 class Engine;
+
+// What a window's loop has done so far (see WindowOptions::driver).
+struct WindowStats {
+  std::uint64_t frames = 0;        // engine frames run
+  std::uint64_t presents = 0;      // frames drawn and presented
+  std::uint64_t videoUploads = 0;  // video pictures uploaded to the screen
+};
 
 struct WindowOptions {
   std::string title = "Twelve Heroes";
@@ -24,6 +33,10 @@ struct WindowOptions {
   // wall-clock time of that present is printed on standard output first, as
   // "first frame presented at <nanoseconds since the Unix epoch>".
   bool quitAfterFirstFrame = false;
+  // For benchmarks and tools, empty in the game: called after every engine frame of the loop,
+  // before drawing, with the figures so far; it may act as a player does, through
+  // engine.input(). Returning false closes the window as the player would.
+  std::function<bool(const WindowStats&)> driver;
 };
 
 // Opens the window and runs the game loop until the window is closed; returns the process

@@ -33,7 +33,7 @@ Painter::Painter(SDL_Renderer* renderer, Log& log, SDL_Surface* target, Prepared
       fonts_(prepared.fonts ? std::move(prepared.fonts) : std::make_unique<FontLibrary>(log)),
       pictures_(renderer, log),
       texts_(renderer, *fonts_),
-      videos_(renderer) {
+      videos_(renderer, target ? target->format->format : 0) {
   if (prepared.pictures) pictures_.setPrefetch(std::move(prepared.pictures));
 }
 

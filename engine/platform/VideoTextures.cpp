@@ -4,6 +4,14 @@
 
 namespace engine {
 
+VideoTextures::VideoTextures(SDL_Renderer* renderer, std::uint32_t surfaceFormat) : renderer_(renderer) {
+  SDL_RendererInfo info{};
+  bool planar = false;
+  if (SDL_GetRendererInfo(renderer, &info) == 0)
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) planar = planar || info.texture_formats[i] == SDL_PIXELFORMAT_IYUV;
+  format_ = planar || surfaceFormat == 0 ? std::uint32_t(SDL_PIXELFORMAT_IYUV) : surfaceFormat;
+}
+
 VideoTextures::~VideoTextures() {
   for (auto& [owner, e] : entries_)
     if (e.texture) SDL_DestroyTexture(e.texture);
@@ -19,20 +27,32 @@ SDL_Texture* VideoTextures::get(std::int64_t owner, const VideoFrame& frame) {
     e.lastUsed = frame_;
   }
   if (!e.texture) {
-    e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STREAMING, frame.width,
-                                  frame.height);
+    e.texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STREAMING, frame.width, frame.height);
     if (!e.texture) return nullptr;
     e.width = frame.width;
     e.height = frame.height;
     e.serial = frame.serial + 1;  // forces the first upload
   }
   if (e.serial != frame.serial) {
-    SDL_UpdateYUVTexture(e.texture, nullptr, frame.y(), frame.width, frame.u(), frame.chromaWidth(), frame.v(),
-                         frame.chromaWidth());
+    if (!upload(e.texture, frame)) return nullptr;
     e.serial = frame.serial;
     ++uploads_;
   }
   return e.texture;
+}
+
+bool VideoTextures::upload(SDL_Texture* texture, const VideoFrame& frame) {
+  if (format_ == SDL_PIXELFORMAT_IYUV)
+    return SDL_UpdateYUVTexture(texture, nullptr, frame.y(), frame.width, frame.u(), frame.chromaWidth(), frame.v(),
+                                frame.chromaWidth()) == 0;
+  // SDL's IYUV layout is the picture's own: Y, then U, then V, each tightly packed.
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+  int rc = SDL_ConvertPixels(frame.width, frame.height, SDL_PIXELFORMAT_IYUV, frame.planes.data(), frame.width, format_,
+                             pixels, pitch);
+  SDL_UnlockTexture(texture);
+  return rc == 0;
 }
 
 void VideoTextures::endFrame() {

@@ -2,9 +2,11 @@
 // One streaming texture per video owner, refilled from the picture only when its serial
 // changes. Textures of owners not drawn during kKeepFrames frames are freed.
 //
-// The textures take the picture's planes as they are (SDL_PIXELFORMAT_IYUV, filled with
-// SDL_UpdateYUVTexture): a GL renderer converts to RGB as it draws, SDL's software renderer
-// once per upload. So a display frame whose picture did not change converts nothing.
+// Where the renderer takes planar YUV textures (GL), they get the picture's planes as they
+// are (SDL_PIXELFORMAT_IYUV, SDL_UpdateYUVTexture) and the GPU converts to RGB as it draws.
+// Elsewhere (SDL's software renderer) the picture is converted once per upload, straight
+// into a texture of the format of the surface drawn on, so that drawing it is one scaled
+// copy. Either way a display frame whose picture did not change converts nothing.
 #include <cstdint>
 #include <map>
 
@@ -19,7 +21,9 @@ class VideoTextures {
  public:
   static constexpr std::uint64_t kKeepFrames = 120;
 
-  explicit VideoTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // `surfaceFormat`: the pixel format of the memory surface a software renderer draws on
+  // (0 for none); used where the renderer takes no planar YUV textures.
+  explicit VideoTextures(SDL_Renderer* renderer, std::uint32_t surfaceFormat = 0);
   ~VideoTextures();
   VideoTextures(const VideoTextures&) = delete;
   VideoTextures& operator=(const VideoTextures&) = delete;
@@ -36,7 +40,10 @@ class VideoTextures {
     std::uint64_t serial = 0;
     std::uint64_t lastUsed = 0;
   };
+  bool upload(SDL_Texture* texture, const VideoFrame& frame);
+
   SDL_Renderer* renderer_;
+  std::uint32_t format_;  // of the textures
   std::map<std::int64_t, Entry> entries_;
   std::uint64_t frame_ = 0, uploads_ = 0;
 };
