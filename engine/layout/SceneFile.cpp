@@ -272,6 +272,29 @@ void registerEngineComponents(ComponentRegistry& r) {
   r.add<VideoPlayer>();
 }
 
+namespace {
+// A field's submitButton is a path like a reference: it must name a button of the same file.
+void checkSubmitButtons(Scene& scene, BindContext& ctx) {
+  std::vector<Object*> stack;
+  for (auto& r : scene.roots()) stack.push_back(r.get());
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    if (auto* f = o->get<InputField>(); f && !f->submitButton.empty()) {
+      Object* target = scene.find(f->submitButton);
+      if (!target || !target->get<Button>()) {
+        ctx.where = o->path();
+        ctx.field = "submitButton";
+        ctx.error(std::string(target ? "\"" + f->submitButton + "\" has no Button" : "no object at \"" + f->submitButton + "\"") +
+                  " (Enter in the field presses the button at this path)");
+      }
+    }
+    for (auto& c : o->children()) stack.push_back(c.get());
+  }
+  ctx.field.clear();
+}
+}  // namespace
+
 bool buildScene(Scene& scene, const Json& doc, const std::string& fileName, const ComponentRegistry& registry,
                 Resources& resources, std::vector<std::string>& errors) {
   BindContext ctx(scene, resources, fileName);
@@ -285,6 +308,7 @@ bool buildScene(Scene& scene, const Json& doc, const std::string& fileName, cons
       buildObject(root, def, registry, ctx);
     }
     ctx.runLater();
+    checkSubmitButtons(scene, ctx);
   }
   errors.insert(errors.end(), ctx.errors().begin(), ctx.errors().end());
   return ctx.errors().empty();

@@ -9,7 +9,8 @@
 //       "children": [ ... ] } ] }
 //
 // `buildScene` fills `scene` (not yet live) and binds every reference. Problems (a syntax
-// error, an unknown component type or field, a reference that does not resolve) are
+// error, an unknown component type or field, a reference that does not resolve, a field's
+// `submitButton` that names no button of the file) are
 // collected, each naming the file, the object path and the field; the result is false when
 // there were any.
 #include <filesystem>

@@ -198,12 +198,17 @@ TEST(Utf16, TruncatingKeepsWholeCodePointsThatFitAndNeverSplitsAPair) {
 TEST(SceneFileTest, ErrorsNameTheFileThePathAndTheField) {
   const char* broken = R"({ "objects": [ { "name": "Root", "children": [
       { "name": "Btn", "components": [ {"type": "Image", "colour": "red"}, {"type": "Buton"} ] },
-      { "name": "Lbl", "components": [ {"type": "Text", "fontSize": "big"} ] } ] } ] })";
+      { "name": "Lbl", "components": [ {"type": "Text", "fontSize": "big"} ] },
+      { "name": "Name", "components": [ {"type": "InputField", "submitButton": "Root/Lbl"} ] },
+      { "name": "Mail", "components": [ {"type": "InputField", "submitButton": "Root/Send"} ] } ] } ] })";
   World w(broken);
-  ASSERT_EQ(w.errors.size(), 3u);
+  ASSERT_EQ(w.errors.size(), 5u);
   EXPECT_EQ(w.errors[0], "demo.json: object \"Root/Btn\", field \"colour\": unknown field (this component type has no field of that name)");
   EXPECT_EQ(w.errors[1], "demo.json: object \"Root/Btn\": unknown component type \"Buton\" (is it registered with ComponentRegistry::add?)");
   EXPECT_EQ(w.errors[2], "demo.json: object \"Root/Lbl\", field \"fontSize\": expected a number");
+  // The submit buttons are checked once the whole file is built, like references.
+  EXPECT_EQ(w.errors[3], "demo.json: object \"Root/Mail\", field \"submitButton\": no object at \"Root/Send\" (Enter in the field presses the button at this path)");
+  EXPECT_EQ(w.errors[4], "demo.json: object \"Root/Name\", field \"submitButton\": \"Root/Lbl\" has no Button (Enter in the field presses the button at this path)");
 }
 
 TEST(SceneFileTest, SyntaxErrorNamesTheFile) {
