@@ -16,10 +16,18 @@ namespace {
 
 constexpr std::string_view kSeparator = "!/";
 
-// The packs opened so far, by file; a pack that failed is remembered with its error.
+// The packs opened so far, by file, each with the size and time of change its index was read
+// at; a pack that failed is remembered with its error. A file that changed since is read
+// again, so a pack rewritten in place (a test, an update) is never served from a stale index.
+struct OpenPack {
+  std::shared_ptr<const AssetPack> pack;
+  std::string error;
+  std::uintmax_t size = 0;
+  fs::file_time_type changed{};
+};
 struct OpenPacks {
   std::mutex mutex;
-  std::map<std::string, std::pair<std::shared_ptr<const AssetPack>, std::string>> byFile;
+  std::map<std::string, OpenPack> byFile;
 };
 OpenPacks& openPacks() {
   static OpenPacks packs;
@@ -27,16 +35,21 @@ OpenPacks& openPacks() {
 }
 
 std::shared_ptr<const AssetPack> packOf(const std::string& file, std::string& error) {
+  std::error_code ec;
+  std::uintmax_t size = fs::file_size(file, ec);
+  fs::file_time_type changed = ec ? fs::file_time_type{} : fs::last_write_time(file, ec);
   OpenPacks& packs = openPacks();
   std::lock_guard lock(packs.mutex);
   auto it = packs.byFile.find(file);
-  if (it == packs.byFile.end()) {
-    std::string why;
-    std::shared_ptr<const AssetPack> pack = AssetPack::open(file, why);
-    it = packs.byFile.emplace(file, std::make_pair(std::move(pack), why)).first;
+  if (it == packs.byFile.end() || it->second.size != size || it->second.changed != changed) {
+    OpenPack opened;
+    opened.pack = AssetPack::open(file, opened.error);
+    opened.size = size;
+    opened.changed = changed;
+    it = packs.byFile.insert_or_assign(file, std::move(opened)).first;
   }
-  if (!it->second.first) error = it->second.second;
-  return it->second.first;
+  if (!it->second.pack) error = it->second.error;
+  return it->second.pack;
 }
 
 // Splits "PACK!/NAME" when PACK is a regular file; false for a plain path.

@@ -10,8 +10,9 @@
 //     PACK is a regular file. A folder whose name ends in "!" is still a folder.
 // Resources hands out locators (Picture::file and the like); nothing else builds them.
 //
-// Every call is safe from any thread (loaders run on workers). A pack's index is read once,
-// on its first use, and kept for the process's life; every open gets its own file handle.
+// Every call is safe from any thread (loaders run on workers). A pack's index is read on its
+// first use and kept while the file keeps its size and time of change; a pack file that
+// changed is read again. Every open gets its own file handle.
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -168,4 +168,18 @@ TEST(AssetPack, CompressedEntryFailsWhenOpenedSayingHowToPack) {
   EXPECT_EQ(readAll(opened->openEntry("ok.txt", error)), "plain");
 }
 
+// The process keeps a pack's index, but a pack rewritten in place is read again: a broken
+// pack that is mended, and a pack whose entries changed.
+TEST(AssetPack, APackRewrittenInPlaceIsReadAgain) {
+  TempDir dir;
+  fs::path pack = write(dir, "p.zip", "not a zip");
+  std::string locator = engine::assetLocator(pack, "a.txt").string(), error;
+  EXPECT_FALSE(engine::assetFileExists(locator));
+  write(dir, "p.zip", makeZip({{"a.txt", "first"}}));
+  EXPECT_EQ(engine::readAssetFile(locator, error).value_or("(none) " + error), "first");
+  write(dir, "p.zip", makeZip({{"a.txt", "second!"}, {"b.txt", "new"}}));
+  EXPECT_EQ(engine::readAssetFile(locator, error).value_or("(none) " + error), "second!");
+  EXPECT_TRUE(engine::assetFileExists(engine::assetLocator(pack, "b.txt")));
+}
+
 }  // namespace
