@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kMarker = "Canvas/Map/LevelPing";
 constexpr const char* kChallenge = "Canvas/ChallengeBtn";
-constexpr const char* kWonColour = "#dcefd8ff";  // calm, not the pure green of old
+constexpr const char* kWonColour = "#00ff00ff";  // pure green, as the level map is described
 constexpr const char* kLayoutColour = "#ffffffff";
 constexpr const char* kLockMark = "Image/ui/mark_lock";
 constexpr const char* kWonMark = "Image/ui/mark_won";

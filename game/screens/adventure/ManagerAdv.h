@@ -7,8 +7,8 @@
 // enabled AdvSceneBtn is subscribed to "BtnHandler".
 //
 // InitPingPos: for levels 1..10 in order, a locked level's icon button is made not
-// interactable and its mark shows LockMark; a won one's image takes WonColor (a calm tint
-// the number stays readable on) and its mark shows WonMark; an open one is left as the
+// interactable and its mark shows LockMark; a won one's image takes WonColor (pure green:
+// the dark number reads on it at about 10:1) and its mark shows WonMark; an open one is left as the
 // layout made it, its mark hidden. Then the marker goes to the highest-numbered open level
 // (SetPingPos). With no open level the marker stays where the layout put it and the chosen
 // level keeps its value. Either way the preview then shows the chosen level.
