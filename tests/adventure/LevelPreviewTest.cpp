@@ -38,26 +38,26 @@ TEST(LevelPreview, ShowsTheChosenLevelsEnemiesAgainstTheTeamAndWhatAWinPays) {
   const std::vector<int> allButLast = {2, 2, 2, 2, 2, 2, 2, 2, 2, 1};
   const Case cases[] = {
       {"first run: level 1 open, the team of three level-1 heroes is stronger", {}, {}, {}, 0,
-       "Level 1", "Not won yet", "1695", "3000", "Akane \u00b7 Sir Bram \u00b7 Wren", "Your team is stronger",
+       "Level 1", "Not won yet", "1695", "3000", "Akane \u00b7 Sir Bram \u00b7 Wren", "You should win",
        "First win pays", "Opens level 2", "500", "25", firstItem},
-      {"a won level chosen: its enemies are stronger, a win pays the later reward", threeWon, {}, {}, 2,
-       "Level 2", "Won \u2713", "6795", "3000", "Akane \u00b7 Sir Bram \u00b7 Wren", "The enemies are stronger",
+      {"a won level chosen: the team would lose it, a win pays the later reward", threeWon, {}, {}, 2,
+       "Level 2", "Won \u2713", "6795", "3000", "Akane \u00b7 Sir Bram \u00b7 Wren", "Level up first",
        "A win pays", "", "1000", "50", laterItem},
       {"the open level, but the next one is open already: it opens nothing", {2, 1, 1, 0, 0, 0, 0, 0, 0, 0}, {}, {}, 2,
-       "Level 2", "Not won yet", "6795", "3000", "Akane \u00b7 Sir Bram \u00b7 Wren", "The enemies are stronger",
+       "Level 2", "Not won yet", "6795", "3000", "Akane \u00b7 Sir Bram \u00b7 Wren", "Level up first",
        "First win pays", "", "1000", "50", firstItem},
-      {"an even match: 59200 + 1000 + 1000 against level 6", {2, 2, 2, 2, 2, 1, 0, 0, 0, 0}, {{1, "59_2_1_1_1_1"}}, {}, 0,
-       "Level 6", "Not won yet", "61200", "61200", "Akane \u00b7 Sir Bram \u00b7 Wren", "An even match",
+      {"equal strength: 59200 + 1000 + 1000 against level 6, which the battle wins", {2, 2, 2, 2, 2, 1, 0, 0, 0, 0}, {{1, "59_2_1_1_1_1"}}, {}, 0,
+       "Level 6", "Not won yet", "61200", "61200", "Akane \u00b7 Sir Bram \u00b7 Wren", "You should win",
        "First win pays", "Opens level 7", "3000", "150", firstItem},
       {"the last level, long names, strengths past 32 bits", allButLast,
        {{10, "2147483_1_1_1_1_1"}, {7, "2147483_1_1_1_1_1"}, {2, "2147483_1_1_1_1_1"}}, {10, 7, 2}, 0,
        "Level 10", "Not won yet", "169995", "6442449000", "Seraphine \u00b7 Frostine \u00b7 Sir Bram",
-       "Your team is stronger", "First win pays", "", "5000", "250", firstItem},
+       "You should win", "First win pays", "", "5000", "250", firstItem},
       {"a damaged slot counts the battle's stand-in, a damaged record level 1", {}, {{3, "x_1"}}, {1, 99, 3}, 0,
-       "Level 1", "Not won yet", "1695", "3000", "Akane \u00b7 Sir Bram \u00b7 Wren", "Your team is stronger",
+       "Level 1", "Not won yet", "1695", "3000", "Akane \u00b7 Sir Bram \u00b7 Wren", "You should win",
        "First win pays", "Opens level 2", "500", "25", firstItem},
       {"no level open, the chosen one locked (a damaged store): it pays as a later win", std::vector<int>(10, 0), {}, {},
-       0, "Level 1", "Locked", "1695", "3000", "Akane \u00b7 Sir Bram \u00b7 Wren", "Your team is stronger",
+       0, "Level 1", "Locked", "1695", "3000", "Akane \u00b7 Sir Bram \u00b7 Wren", "You should win",
        "A win pays", "Opens level 2", "500", "25", laterItem},
   };
   for (const auto& c : cases) {
@@ -94,7 +94,7 @@ TEST(LevelPreview, FollowsTheMarkerAndColoursTheOddsAndTheState) {
   const std::string weaker = colour("Odds"), open = colour("State");
   w.tap("Canvas/Map/Level1");
   EXPECT_EQ(w.text(kPreview + "Title"), "Level 1");
-  EXPECT_EQ(w.text(kPreview + "Odds"), "Your team is stronger");
+  EXPECT_EQ(w.text(kPreview + "Odds"), "You should win");
   EXPECT_NE(colour("Odds"), weaker) << "stronger and weaker read apart without reading";
   EXPECT_NE(colour("State"), open) << "won and not won yet read apart";
   w.tap("Canvas/Map/Level4");

@@ -142,3 +142,32 @@ TEST(BattleEnd, TheResultPanelsCoverTheSpeedButton) {
 }
 
 }  // namespace
+
+// The level map's verdict before "Challenge" is what the battle then does: for teams of
+// three equal heroes at levels 1..30 against every level, "Level up first" exactly when the
+// battle is lost, and "You should win" or "Close fight" when it is won.
+TEST(BattleEnd, ThePreviewsVerdictIsTheBattlesOutcome) {
+  int won = 0, lost = 0, close = 0;
+  for (int heroLevel = 1; heroLevel <= 30; ++heroLevel) {
+    for (int level = 1; level <= 10; ++level) {
+      SCOPED_TRACE("heroes at level " + std::to_string(heroLevel) + ", level " + std::to_string(level));
+      BattleWorld w;
+      for (int n = 1; n <= 10; ++n) w.prefs().setInt("Level" + std::to_string(n), 2);
+      for (int hero = 1; hero <= 3; ++hero) w.prefs().setString("Hero" + std::to_string(hero), std::to_string(heroLevel) + "_1_1_1_1_1");
+      w.open("AdvScene");
+      w.tap("Canvas/Map/Level" + std::to_string(level));
+      std::string verdict = w.text("Canvas/Preview/Odds");
+      w.tap("Canvas/ChallengeBtn");
+      ASSERT_TRUE(w.untilOver(600));
+      bool win = w.shown(battle_test::kWinPanel);
+      EXPECT_EQ(verdict == "Level up first", !win) << verdict;
+      if (win) EXPECT_TRUE(verdict == "You should win" || verdict == "Close fight") << verdict;
+      (win ? won : lost) += 1;
+      close += verdict == "Close fight";
+    }
+  }
+  // The table holds all three verdicts.
+  EXPECT_GT(won, 0);
+  EXPECT_GT(lost, 0);
+  EXPECT_GT(close, 0);
+}

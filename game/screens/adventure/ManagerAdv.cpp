@@ -91,7 +91,7 @@ void ManagerAdv::showPreview(int level) {
     return;
   }
   if (!team_) team_ = readTeam(engine().prefs(), engine().log());
-  Preview.Show(previewLevel(engine().prefs(), level, team_->strength), *team_);
+  Preview.Show(previewLevel(engine().prefs(), level, *team_), *team_);
 }
 
 void ManagerAdv::AdvSceneBtn(engine::Object* buttonObj, const std::string& buttonName) {

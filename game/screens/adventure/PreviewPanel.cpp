@@ -16,7 +16,7 @@ namespace {
 // What the State label says, in the order of StateColors; and the Odds label, by Odds.
 enum class Shown { Open, Won, Locked };
 constexpr const char* kShownTexts[] = {adv::text::kOpen, adv::text::kWon, adv::text::kLocked};
-constexpr const char* kOddsTexts[] = {adv::text::kStronger, adv::text::kEven, adv::text::kWeaker};
+constexpr const char* kOddsTexts[] = {adv::text::kShouldWin, adv::text::kCloseFight, adv::text::kLevelUpFirst};
 
 Shown shownState(const LevelPreview& p) { return p.locked ? Shown::Locked : p.won ? Shown::Won : Shown::Open; }
 
@@ -53,8 +53,8 @@ void PreviewPanel::Show(const LevelPreview& p, const game::Team& team) {
   setLabel(Enemies, std::to_string(p.enemyStrength));
   setLabel(Team, std::to_string(p.teamStrength));
   setLabel(TeamNames, fill(text::kTeamNames, {heroName(team.heroes[0]), heroName(team.heroes[1]), heroName(team.heroes[2])}));
-  setLabel(Odds, kOddsTexts[std::size_t(p.odds)]);
-  tint(Odds, OddsColors, std::size_t(p.odds));
+  setLabel(Odds, kOddsTexts[std::size_t(p.verdict)]);
+  tint(Odds, OddsColors, std::size_t(p.verdict));
   setLabel(RewardTitle, shown == Shown::Open ? text::kFirstWinPays : text::kWinPays);
   show(Opens ? &Opens->object() : nullptr, p.opens != 0);
   if (p.opens != 0) setLabel(Opens, fill(text::kOpens, {std::to_string(p.opens)}));

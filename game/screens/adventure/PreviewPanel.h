@@ -8,8 +8,8 @@
 //   Enemies      the enemy strength, in decimal
 //   Team         the team's strength, in decimal
 //   TeamNames    the three fighters' names, "Akane · Sir Bram · Wren"
-//   Odds         "Your team is stronger", "An even match" or "The enemies are stronger: ..."
-//                (colour from OddsColors: stronger, even, weaker)
+//   Odds         "You should win", "Close fight" or "Level up first": how the battle will
+//                end (LevelPreview's verdict; colour from OddsColors: win, close, lose)
 //   RewardTitle  "First win pays" for an open level, else "A win pays" (a locked level, which
 //                only a damaged store lets the map choose, pays as a later win)
 //   Opens        "Opens level <n + 1>" when a win opens the next level; hidden otherwise
