@@ -20,6 +20,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Frontend.h"
 #include "engine/platform/RendererChoice.h"
+#include "engine/platform/ScriptEvents.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/DataDirLock.h"
 #include "engine/storage/PrefStore.h"
@@ -240,6 +241,7 @@ int runHeadless(const Options& o, engine::Engine& eng, engine::Harness& harness,
         parts.scriptAnswers.push(buy ? host::ConfirmAnswer::Buy : host::ConfirmAnswer::Cancel);
       });
     runner.setScreenshot([&](const std::string& file, std::string& why) { return engine::renderScreenshot(eng, file, why); });
+    engine::connectEventPath(runner, eng);
     auto result = runner.run(scriptText, o.script == "-" ? "stdin" : o.script);
     if (!result.ok) {
       std::fprintf(stderr, "%s\n", result.message.c_str());

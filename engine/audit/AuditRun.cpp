@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/OffscreenCanvas.h"
+#include "engine/platform/ScriptEvents.h"
 #include "engine/testing/Script.h"
 
 namespace engine {
@@ -60,6 +61,7 @@ int runAudit(const std::vector<AuditState>& states, const std::function<AuditWor
     std::ostringstream sink;
     ScriptRunner runner(harness, sink);
     runner.setHost(world.host);
+    connectEventPath(runner, eng);
     ScriptResult result = runner.run(s.script, s.screen + "-" + s.state);
     if (!result.ok) {
       rows.push_back({s.screen, s.state, {"setup", "(script)", result.message}});

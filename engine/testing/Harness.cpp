@@ -79,6 +79,10 @@ std::optional<Vec2> Harness::tapPoint(const std::string& path, std::string* why)
     if (why) *why = "no object at \"" + path + "\"";
     return std::nullopt;
   }
+  if (o->get<InputField>() && o->active()) {
+    Rect r = o->rect().worldRect();
+    return Vec2{r.x + r.w / 2, r.y + r.h / 2};
+  }
   std::string reason = engine_.input().whyNotClickable(*o);
   if (!reason.empty()) {
     if (why) *why = reason;

@@ -44,7 +44,8 @@ class Harness {
 
   bool tap(const std::string& path, std::string* why = nullptr);
   // Where `tap` would press (the centre of the object, canvas space), or nothing with `why`
-  // when a tap could not click it (as tap).
+  // when a tap could not click it (as tap). A text field that is shown: its centre (a press
+  // there focuses it, when nothing covers it).
   std::optional<Vec2> tapPoint(const std::string& path, std::string* why = nullptr) const;
   // Focuses the field by tapping it, then types (one change per character) or pastes.
   bool type(const std::string& path, const std::string& text, std::string* why = nullptr);

@@ -1,5 +1,7 @@
 #include "engine/testing/Script.h"
 
+#include <SDL.h>
+
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -94,7 +96,66 @@ std::string key(ScriptContext& c, const Args& a) {
   else if (a[1] == "right") in.arrow(UiInput::Arrow::Right);
   else if (a[1] == "up") in.arrow(UiInput::Arrow::Up);
   else if (a[1] == "down") in.arrow(UiInput::Arrow::Down);
-  else return "key: expected tab, enter, space, escape, backspace, left, right, up or down";
+  else if (a[1] == "back") {
+    if (!c.events) return "key back needs the event path (this run has no event translator)";
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = SDLK_AC_BACK;
+    e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    c.events(e);
+  } else return "key: expected tab, enter, space, escape, backspace, left, right, up, down or back";
+  return "";
+}
+
+SDL_Event fingerEvent(Uint32 type, Vec2 canvas) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.touchId = 1;
+  e.tfinger.fingerId = 1;
+  e.tfinger.x = (canvas.x + kCanvasWidth / 2) / kCanvasWidth;
+  e.tfinger.y = (kCanvasHeight / 2 - canvas.y) / kCanvasHeight;
+  e.tfinger.pressure = 1;
+  return e;
+}
+
+SDL_Event windowEvent(Uint8 what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = what;
+  return e;
+}
+
+// touch, touch-hold and touch-cancel.
+std::string touch(ScriptContext& c, const Args& a) {
+  const std::string& cmd = a[0];
+  if (!c.events) return cmd + " needs the event path (this run has no event translator)";
+  double hold = 0;
+  if (cmd == "touch-hold" && (!toDouble(a[2], hold) || hold < 0 || hold > Harness::kMaxWaitSeconds))
+    return "touch-hold: expected a number of seconds from 0 to " + formatNumber(Harness::kMaxWaitSeconds);
+  std::string why;
+  auto at = c.harness.tapPoint(a[1], &why);
+  if (!at) return "cannot touch: " + why;
+  c.events(fingerEvent(SDL_FINGERDOWN, *at));
+  if (cmd == "touch-hold") c.harness.waitReal(hold);
+  if (cmd == "touch-cancel") c.events(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  c.events(fingerEvent(SDL_FINGERUP, *at));
+  if (cmd == "touch-cancel") c.events(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+  return "";
+}
+
+std::string app(ScriptContext& c, const Args& a) {
+  if (!c.events) return "app needs the event path (this run has no event translator)";
+  std::vector<Uint32> types;
+  if (a[1] == "background") types = {SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERBACKGROUND};
+  else if (a[1] == "foreground") types = {SDL_APP_WILLENTERFOREGROUND, SDL_APP_DIDENTERFOREGROUND};
+  else if (a[1] == "low-memory") types = {SDL_APP_LOWMEMORY};
+  else return "app: expected background, foreground or low-memory, got " + quote(a[1]);
+  for (Uint32 type : types) {
+    SDL_Event e{};
+    e.type = type;
+    c.events(e);
+  }
   return "";
 }
 
@@ -293,11 +354,23 @@ const ScriptCommand kCommands[] = {
      tap},
     {"type", 2, 2, "PATH TEXT", "focus the field and type TEXT, one change per character", type},
     {"paste", 2, 2, "PATH TEXT", "focus the field and paste TEXT as one change", paste},
-    {"key", 1, 1, "tab|enter|space|escape|backspace|left|right|up|down",
+    {"key", 1, 1, "tab|enter|space|escape|backspace|left|right|up|down|back",
      "a key, as the window has it: Tab moves the focus, Enter presses the focused button, submits the focused "
      "field's form or presses the top panel's default button, Space presses the focused button (in a field it "
-     "types a blank), Esc presses the top panel's cancel button, an arrow the top button that names it",
+     "types a blank), Esc presses the top panel's cancel button, an arrow the top button that names it, Back (a "
+     "phone's, through the window's event path) closes what Esc closes and else asks the game (on the hub a "
+     "second Back quits)",
      key},
+    {"touch", 1, 1, "PATH", "a finger down and up on the object's centre through the window's touch events; fails as tap",
+     touch},
+    {"touch-hold", 2, 2, "PATH SECONDS", "a touch whose finger stays down SECONDS of real time before it lifts", touch},
+    {"touch-cancel", 1, 1, "PATH",
+     "a touch the system takes: the finger comes down, the window loses the focus, the finger lifts, the focus "
+     "comes back (nothing is pressed)",
+     touch},
+    {"app", 1, 1, "background|foreground|low-memory",
+     "what a phone reports of the app: in the background game time and sound stop and the store is written out",
+     app},
     {"wait", 1, 1, "SECONDS", "let game seconds pass; fails when game time cannot pass (time scale 0)", waitGame},
     {"wait-real", 1, 1, "SECONDS", "let real seconds pass", waitReal},
     {"wait-ticks", 1, 1, "N", "run frames until N more fixed ticks have run", waitTicks},

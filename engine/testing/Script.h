@@ -26,6 +26,8 @@
 
 #include "engine/testing/Harness.h"
 
+union SDL_Event;
+
 namespace engine {
 
 class ScriptedHost;
@@ -46,6 +48,11 @@ struct ScriptContext {
   std::function<bool(const std::string&, std::string&)> screenshot;
   // Queues the answer (true: buy) to the host's next purchase confirmation.
   std::function<void(bool buy)> confirmPurchase;
+  // The event path: `key back`, the touch commands and `app` are SDL events handed to this,
+  // which gives them to the window's event translator (InputTranslator.h) over a 1280x720
+  // window that shows the whole canvas (ScriptEvents.h); without it they fail, saying so.
+  // Finger positions are the window's 0..1 fractions, one finger at a time.
+  std::function<void(const SDL_Event&)> events;
 };
 
 // A command line split into words; [0] is the command.
@@ -77,6 +84,7 @@ class ScriptRunner {
   void setHost(ScriptedHost* host) { context_.host = host; }
   void setScreenshot(std::function<bool(const std::string&, std::string&)> fn) { context_.screenshot = std::move(fn); }
   void setConfirmPurchase(std::function<void(bool buy)> fn) { context_.confirmPurchase = std::move(fn); }
+  void setEvents(std::function<void(const SDL_Event&)> fn) { context_.events = std::move(fn); }
 
   ScriptResult run(const std::string& text, const std::string& name = "script");
 

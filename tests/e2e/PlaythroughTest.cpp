@@ -118,6 +118,42 @@ TEST(Playthrough, TheScriptedHostSeesTheWholeGameFromAFreshStoreToADeletedUser) 
   EXPECT_NE(log.find("[info] Win\n"), std::string::npos) << log;
 }
 
+// The play-through as a phone's player makes it: every tap a touch through the window's
+// finger events, and a field touched before it is typed into.
+std::string onTouch(const std::string& script) {
+  std::string out;
+  std::istringstream in(script);
+  std::string line;
+  int touches = 0;
+  while (std::getline(in, line)) {
+    std::vector<std::string> a;
+    std::string error;
+    if (engine::ScriptRunner::split(line, a, error) && !a.empty() && (a[0] == "tap" || a[0] == "type")) {
+      if (a[0] == "tap") out += "touch " + line.substr(line.find("tap") + 4) + "\n";
+      else out += "touch " + a[1] + "\n" + line + "\n";
+      ++touches;
+      continue;
+    }
+    out += line + "\n";
+  }
+  EXPECT_GT(touches, 50) << "the play-through lost its taps";
+  return out;
+}
+
+TEST(Playthrough, TheWholeGameIsPlayedByTouch) {
+  TempDir dir;
+  fs::path data = dir.path() / "data";
+  fs::path scriptFile = dir.path() / "playthrough-touch.txt";
+  std::ofstream(scriptFile) << onTouch(readFile(playthroughScript()));
+  e2e::Run run = runGame(
+      withArgs(kFixedRun, {"--host", "scripted", "--data-dir", data.string(), "--script", scriptFile.string()}),
+      dir.path());
+  ASSERT_EQ(run.exitCode, 0) << run.transcript();
+  std::string log = readFile(data / "twelve-heroes.log");
+  EXPECT_NE(log.find("[info] win\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("[info] Win\n"), std::string::npos) << log;
+}
+
 TEST(Playthrough, TheDesktopHostAnswersForRealAndKeepsEveryAnalyticsLine) {
   TempDir dir;
   fs::path data = dir.path() / "data";
