@@ -35,13 +35,23 @@ namespace {
 // Exit code when another game holds the data folder.
 constexpr int kExitFolderBusy = 4;
 
-const char* kAbout =
-    "twelve-heroes: the game.\n"
+const char* kAbout = "twelve-heroes: the game.";
+
+const char* kUsage =
     "usage: twelve-heroes [options]              play in a window\n"
     "       twelve-heroes --headless --script FILE|-   run a script without a window\n"
     "       twelve-heroes --screenshot FILE.png [--scene NAME] [--script FILE] [--wait S]\n"
     "       twelve-heroes prefs dump|get KEY|set KEY VALUE|set-string KEY VALUE|delete-all\n"
     "       twelve-heroes ui-audit [--out DIR]   check the layout of every screen state\n";
+
+// The help's one usage block is ours (every way to start the game), not CLI11's one line;
+// a subcommand's help keeps CLI11's.
+class UsageFormatter : public CLI::Formatter {
+ public:
+  std::string make_usage(const CLI::App* app, std::string name) const override {
+    return app->get_parent() ? CLI::Formatter::make_usage(app, std::move(name)) : std::string("\n") + kUsage;
+  }
+};
 
 struct Options {
   bool headless = false;
@@ -273,6 +283,7 @@ int runInWindow(const Options& o, engine::Engine& eng) {
 int main(int argc, char** argv) {
   Options opt;
   CLI::App app(kAbout, "twelve-heroes");
+  app.formatter(std::make_shared<UsageFormatter>());
   if (auto done = readOptions(app, argc, argv, opt)) return *done;
   std::filesystem::path dataDir = opt.dataDir.empty() ? engine::defaultDataDir() : std::filesystem::path(opt.dataDir);
   if (dataDir.empty()) {

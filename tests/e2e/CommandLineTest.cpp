@@ -65,10 +65,21 @@ TEST(CommandLine, VersionHelpAndTheStoreToolAnswerWithoutStartingTheGame) {
   EXPECT_EQ(version.out, std::string("twelve-heroes ") + TH_GAME_VERSION + "\n");
   e2e::Run help = e2e::runGame({"--help"}, dir.path());
   EXPECT_EQ(help.exitCode, 0);
+  // The manual page names every option the help does (written as roff writes "-": "\-").
+  const std::string manual = e2e::readFile(e2e::sourceDir() / "packaging" / "twelve-heroes.6");
   for (const char* option : {"--headless", "--script", "--screenshot", "--scene", "--wait", "--data-dir", "--seed",
                              "--date", "--network", "--host", "--store", "--fullscreen", "--renderer",
-                             "--quit-after-first-frame", "--version", "prefs"})
+                             "--quit-after-first-frame", "--version", "prefs", "ui-audit", "--out"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    std::string inRoff;
+    for (const char* c = option; *c; ++c) inRoff += *c == '-' ? "\\-" : std::string(1, *c);
+    EXPECT_NE(manual.find(inRoff), std::string::npos) << "the manual page does not name " << option;
+  }
+  EXPECT_NE(manual.find(".SH EXIT STATUS"), std::string::npos);
+  // One usage block, not ours and CLI11's one after the other.
+  std::size_t usages = 0;
+  for (auto at = help.out.find("sage:"); at != std::string::npos; at = help.out.find("sage:", at + 1)) ++usages;
+  EXPECT_EQ(usages, 1u) << help.out;
   // The store tool takes --data-dir before or after its words, and negative values.
   EXPECT_EQ(e2e::runGame({"prefs", "set", "Coins", "-5", "--data-dir", data}, dir.path()).exitCode, 0);
   e2e::Run got = e2e::runGame({"--data-dir", data, "prefs", "get", "Coins"}, dir.path());
