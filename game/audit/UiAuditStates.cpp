@@ -75,10 +75,12 @@ std::string prices(const char* kind) {
 const std::vector<std::string> kHubValues = {"UiCanvas/TopBar/CoinText", "UiCanvas/TopBar/DiaText"};
 const std::string kHubTip = "UiCanvas/TipPanel";
 // A change that went through is told by the toast; its values count for a moment first, so
-// each toast state is looked at half-way through the count and once it has ended.
+// each toast state is looked at half-way through the count, once it has ended and just
+// before the toast goes.
 const std::string kHubToast = "UiCanvas/Toast";
 const char* const kToastWaits[][2] = {{"counting", "wait 0.3\nexpect UiCanvas/Toast active true\n"},
-                                      {"counted", "wait 0.7\nexpect UiCanvas/Toast active true\n"}};
+                                      {"counted", "wait 0.7\nexpect UiCanvas/Toast active true\n"},
+                                      {"leaving", "wait 1.6\nexpect UiCanvas/Toast active true\n"}};
 
 // A failure text from the host as long as a store or a server may send: 98 and 280 characters.
 std::string hostFailure(std::size_t length) {

@@ -53,12 +53,6 @@ void Feedback::describe(engine::Fields<Feedback>& f) {
   });
 }
 
-void Feedback::onStart() {
-  if (auto* face = ToastPanel ? ToastPanel->get<engine::Image>() : nullptr) panelColor_ = face->color;
-  if (ToastText) textColor_ = ToastText->color;
-  colorsTaken_ = true;
-}
-
 void Feedback::report(const std::string& text, const ValueWatch& before) {
   for (auto& [label, was] : before) {
     if (label->text() == was) continue;
@@ -70,7 +64,6 @@ void Feedback::report(const std::string& text, const ValueWatch& before) {
   if (!ToastPanel || !ToastText) return;
   ToastText->setText(text);
   place(before);
-  setToastAlpha(1);
   show(ToastPanel, true);
   toastLeft_ = kToastSeconds;
 }
@@ -104,18 +97,7 @@ bool Feedback::toastShown() const { return ToastPanel && ToastPanel->active(); }
 void Feedback::onFrame(double gameDt) {
   if (toastLeft_ <= 0) return;
   toastLeft_ -= gameDt;
-  if (toastLeft_ <= 0) return hideToast();
-  if (toastLeft_ < kFadeSeconds) setToastAlpha(float(toastLeft_ / kFadeSeconds));
-}
-
-void Feedback::setToastAlpha(float k) {
-  if (!colorsTaken_) onStart();
-  if (auto* face = ToastPanel ? ToastPanel->get<engine::Image>() : nullptr)
-    face->color = {panelColor_.r, panelColor_.g, panelColor_.b, panelColor_.a * k};
-  if (ToastText) {
-    ToastText->color = {textColor_.r, textColor_.g, textColor_.b, textColor_.a * k};
-    ToastText->touch();
-  }
+  if (toastLeft_ <= 0) hideToast();
 }
 
 }  // namespace game

@@ -16,9 +16,9 @@
 //     out for its largest number has no room to grow;
 //   - the toast shows `text` at the first of `Spots` (anchored positions of ToastPanel)
 //     where its rectangle overlaps none of the watched labels that are shown, or the one
-//     that overlaps them least; it hides itself kToastSeconds later, fading out over the
-//     last kFadeSeconds. Its pictures and texts take no presses, so it blocks nothing and
-//     needs no tap. A second report replaces the first (text, place and time).
+//     that overlaps them least; it hides itself kToastSeconds later, at once: it stays
+//     opaque while it shows (a fade would pass through colours its text cannot be read
+//     on). Its pictures and texts take no presses, so it blocks nothing and needs no tap. A second report replaces the first (text, place and time).
 // hideToast() takes the toast away at once (a tip about to show in its place).
 //
 // Lives on an object that stays active (the hub overlay's UiManager), so that its clock
@@ -48,8 +48,7 @@ ValueWatch watchValues(const std::vector<engine::Text*>& labels);
 
 class Feedback : public engine::Component {
  public:
-  static constexpr double kToastSeconds = 1.8;  // game time, the fade included
-  static constexpr double kFadeSeconds = 0.3;
+  static constexpr double kToastSeconds = 1.8;  // game time
   static constexpr double kRollSeconds = 0.6;
   static constexpr engine::Color kHighlight = {0.06f, 0.42f, 0.18f, 1};  // deep green
 
@@ -66,17 +65,13 @@ class Feedback : public engine::Component {
   bool toastShown() const;
 
  protected:
-  void onStart() override;
   bool frames() const override { return true; }
   void onFrame(double gameDt) override;
 
  private:
   void place(const ValueWatch& values);
-  void setToastAlpha(float k);
 
   double toastLeft_ = 0;
-  engine::Color panelColor_, textColor_;
-  bool colorsTaken_ = false;
 };
 
 }  // namespace game

@@ -91,7 +91,7 @@ TEST(Feedback, TheToastTakesTheFirstSpotClearOfTheValuesOrTheLeastCovered) {
   }
 }
 
-TEST(Feedback, ValuesCountHighlightedThenTheToastFadesAndGoes) {
+TEST(Feedback, ValuesCountHighlightedThenTheToastGoesWithoutFading) {
   FeedbackWorld w(500, 500);
   engine::Text& dark = w.label("Low");
   engine::Text& light = w.label("High");
@@ -115,16 +115,13 @@ TEST(Feedback, ValuesCountHighlightedThenTheToastFadesAndGoes) {
   EXPECT_EQ(light.text(), "Coins: 50");
   EXPECT_EQ(dark.color, darkOwn) << "its own colour comes back";
 
-  // Shown in full until the last kFadeSeconds, then fading, then gone.
+  // Shown in full, opaque to its last frame, then gone.
   auto alpha = [&] { return w.find<engine::Image>("Canvas/Toast")->color.a; };
-  w.h.waitGame(shownAt + Feedback::kToastSeconds - Feedback::kFadeSeconds - 0.05 - w.engine.gameTime());
+  w.h.waitGame(shownAt + Feedback::kToastSeconds - 0.05 - w.engine.gameTime());
   EXPECT_TRUE(w.shown("Canvas/Toast"));
   EXPECT_EQ(alpha(), 1.0f);
-  w.h.waitGame(Feedback::kFadeSeconds / 2 + 0.05);
-  EXPECT_TRUE(w.shown("Canvas/Toast"));
-  EXPECT_GT(alpha(), 0.2f);
-  EXPECT_LT(alpha(), 0.8f);
-  w.h.waitGame(Feedback::kFadeSeconds);
+  EXPECT_EQ(w.find<engine::Text>("Canvas/Toast/Text")->color.a, 1.0f);
+  w.h.waitGame(0.1);
   EXPECT_FALSE(w.shown("Canvas/Toast"));
 
   // A new toast is drawn in full again.
