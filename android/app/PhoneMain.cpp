@@ -7,9 +7,14 @@
 // through SDL_RWFromFile by the engine's asset file interface. The store and the log live
 // in the app's internal storage.
 #include <SDL.h>
+#include <android/log.h>
 #include <jni.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <exception>
+#include <mutex>
+#include <thread>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -23,7 +28,48 @@
 #include "engine/testing/Harness.h"
 #include "game/GameSetup.h"
 
+namespace {
+
+// The engine's log writes its lines to standard error, which an Android app drops: a thread
+// hands every line written there to logcat (tag "TwelveHeroes") instead.
+void sendStderrToLogcat() {
+  int fds[2];
+  if (pipe(fds) != 0) return;
+  dup2(fds[1], STDERR_FILENO);
+  close(fds[1]);
+  setvbuf(stderr, nullptr, _IOLBF, 0);
+  std::thread([reader = fds[0]] {
+    std::string line;
+    char buf[1024];
+    for (ssize_t n; (n = read(reader, buf, sizeof buf)) > 0;) {
+      for (ssize_t i = 0; i < n; ++i) {
+        if (buf[i] != '\n') {
+          line += buf[i];
+          continue;
+        }
+        int priority = line.rfind("[error]", 0) == 0     ? ANDROID_LOG_ERROR
+                       : line.rfind("[warning]", 0) == 0 ? ANDROID_LOG_WARN
+                                                          : ANDROID_LOG_INFO;
+        __android_log_write(priority, "TwelveHeroes", line.c_str());
+        line.clear();
+      }
+    }
+  }).detach();
+}
+
+}  // namespace
+
 int main(int, char**) {
+  // Once per process: SDL keeps the process when main returns and may call it again.
+  static std::once_flag logcat;
+  std::call_once(logcat, sendStderrToLogcat);
+  // Landscape only (the manifest says so too; SDL would otherwise ask for what the window
+  // allows). Back comes to the game as SDLK_AC_BACK instead of ending the activity. The
+  // event loop sees the background events and waits itself (AppLifecycle.h), rather than
+  // SDL blocking inside its event pump before the game could flush its store.
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
   engine::EngineConfig config;
   config.assets = "assets";
   config.seed = std::uint64_t(std::random_device{}());
@@ -51,6 +97,7 @@ int main(int, char**) {
   harness.load(eng.sceneName(0));
   engine::WindowOptions window;
   window.fullscreen = true;
+  window.resizable = false;
   int rc = engine::runWindow(eng, window);
 
   eng.network().setSystemReader({});

@@ -78,6 +78,10 @@ void installJniBridge(JavaVM* vm, engine::HostBridge* bridge) {
   if (!current)
     throw installError(env, std::string("GameBridge has no static ") + kCurrentActivityMethod +
                                 kCurrentActivitySignature + "; the Java side and this library differ");
+  jmethodID started = env->GetStaticMethodID(cls, kGameStartedMethod, kGameStartedSignature);
+  if (!started)
+    throw installError(env, std::string("GameBridge has no static ") + kGameStartedMethod +
+                                kGameStartedSignature + "; the Java side and this library differ");
   const JNINativeMethod natives[] = {
       {const_cast<char*>(kSendMessageMethod), const_cast<char*>(kSendMessageSignature),
        reinterpret_cast<void*>(&nativeSendMessage)}};
@@ -87,8 +91,12 @@ void installJniBridge(JavaVM* vm, engine::HostBridge* bridge) {
 
   bridge->setBackend(std::make_unique<JniHostBackend>(vm, env, cls, current));
   Receiver& r = receiver();
-  std::lock_guard lock(r.mutex);
-  r.bridge = bridge;
+  {
+    std::lock_guard lock(r.mutex);
+    r.bridge = bridge;
+  }
+  env->CallStaticVoidMethod(cls, started);
+  if (env->ExceptionCheck()) env->ExceptionClear();  // a counter; it does not throw
 }
 
 void uninstallJniBridge() {

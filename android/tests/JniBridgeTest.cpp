@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdarg>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -434,3 +437,81 @@ TEST_F(JniBridgeTest, MessagesAfterUninstallAreDroppedAndReinstallReceivesAgain)
 }
 
 }  // namespace
+
+namespace {
+
+// The `-keep class NAME { ... }` blocks of the shrinker's rules: class name -> member lines.
+std::map<std::string, std::vector<std::string>> keepBlocks(const std::string& rules) {
+  std::map<std::string, std::vector<std::string>> blocks;
+  std::istringstream in(rules);
+  std::string line, current;
+  while (std::getline(in, line)) {
+    if (line.rfind("-keep class ", 0) == 0) {
+      std::istringstream words(line.substr(12));
+      words >> current;
+      blocks[current];
+      if (line.find('}') != std::string::npos) current.clear();
+    } else if (!current.empty() && line.find('}') != std::string::npos) {
+      current.clear();
+    } else if (!current.empty() && line.find('(') != std::string::npos) {
+      blocks[current].push_back(line);
+    }
+  }
+  return blocks;
+}
+
+// Whether a kept member line names `method`: "... NAME(" with NAME possibly ending in '*'.
+bool keeps(const std::vector<std::string>& members, const std::string& method) {
+  for (const std::string& m : members) {
+    std::size_t open = m.find('('), start = m.rfind(' ', open) + 1;
+    std::string name = m.substr(start, open - start);
+    bool glob = !name.empty() && name.back() == '*';
+    if (glob ? method.rfind(name.substr(0, name.size() - 1), 0) == 0 : method == name) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST_F(JniBridgeTest, TheShrinkerKeepsEveryNameTheNativeBridgeReaches) {
+  std::ifstream file(TH_KEEP_RULES);
+  ASSERT_TRUE(file) << "cannot read " << TH_KEEP_RULES;
+  std::stringstream text;
+  text << file.rdbuf();
+  auto blocks = keepBlocks(text.str());
+
+  // GameBridge: each name the bridge uses is kept and is on the class with that signature.
+  const std::pair<const char*, const char*> bridgeNames[] = {
+      {android_bridge::kCurrentActivityMethod, android_bridge::kCurrentActivitySignature},
+      {android_bridge::kGameStartedMethod, android_bridge::kGameStartedSignature},
+      {android_bridge::kSendMessageMethod, android_bridge::kSendMessageSignature},
+  };
+  const auto& bridge = blocks["org.twelveheroes.host.GameBridge"];
+  for (const auto& [name, signature] : bridgeNames) {
+    EXPECT_TRUE(keeps(bridge, name)) << "GameBridge." << name << " is not kept";
+    EXPECT_NE(env_->GetStaticMethodID(bridgeClass_, name, signature), nullptr) << "GameBridge." << name << signature;
+    env_->ExceptionClear();
+  }
+  // The activity: every host method of the protocol table.
+  ASSERT_TRUE(blocks.count("org.twelveheroes.host.HostActivity")) << "HostActivity has no keep rule";
+  for (const auto& m : hostproto::kHostMethods)
+    EXPECT_TRUE(keeps(blocks["org.twelveheroes.host.HostActivity"], m.name)) << "HostActivity." << m.name << " is not kept";
+  EXPECT_TRUE(blocks.count("org.libsdl.app.**")) << "SDL's Java classes are reached from its native code";
+}
+
+TEST_F(JniBridgeTest, EachGameStartIsToldOnceSoTheOwedListGoesToEveryStart) {
+  jmethodID first = env_->GetStaticMethodID(bridgeClass_, "firstCallOfThisStart", "()Z");
+  ASSERT_NE(first, nullptr);
+  auto firstCall = [&] { return env_->CallStaticBooleanMethod(bridgeClass_, first) == JNI_TRUE; };
+  // SetUp installed the bridge: one start.
+  EXPECT_TRUE(firstCall());
+  EXPECT_FALSE(firstCall());
+  // The game ends and starts again in the same process (SDL keeps it): a new start.
+  android_bridge::uninstallJniBridge();
+  engine::HostBridge next;
+  android_bridge::installJniBridge(vm_, &next);
+  EXPECT_TRUE(firstCall());
+  EXPECT_FALSE(firstCall());
+  android_bridge::uninstallJniBridge();
+  android_bridge::installJniBridge(vm_, &bridge_);
+}

@@ -8,6 +8,10 @@
 #include <mutex>
 #include <system_error>
 
+#ifdef TH_VIDEO_LINKED
+extern "C" engine::VideoModuleOpenFn th_video_open;
+#endif
+
 namespace engine {
 namespace {
 
@@ -33,6 +37,11 @@ std::filesystem::path programFolder() {
 }
 
 void load(Module& m) {
+#ifdef TH_VIDEO_LINKED
+  // Linked into the program (the phone build): nothing to find or load.
+  m.open = &th_video_open;
+  return;
+#endif
   std::string tried;
   for (const auto& file : VideoLibrary::candidates()) {
     bool bare = !file.has_parent_path();

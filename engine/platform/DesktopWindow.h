@@ -1,7 +1,7 @@
 #pragma once
 // The game in a desktop window: what runWindow (Frontend.h) does, as an object.
 //
-// open() makes the window (title, icon, resizable, high-DPI aware, at the size of
+// open() makes the window (title, icon, resizable unless the options say not, high-DPI aware, at the size of
 // InitialWindowSize.h on the first display) and a renderer as WindowOptions::renderer
 // asks (see RendererChoice.h): GL with vsync on a GPU; SDL's software renderer, drawing into the window's own surface
 // (framebuffer acceleration off, so no GL is loaded), where GL would run on the CPU or

@@ -25,6 +25,9 @@ struct WindowOptions {
   std::string title = "Twelve Heroes";
   int width = 1280, height = 720;  // in screen points; a smaller screen: InitialWindowSize.h
   bool fullscreen = false;
+  // A phone keeps it false: SDL asks Android for every orientation for a resizable window,
+  // overriding the app's landscape (see SDL_HINT_ORIENTATIONS).
+  bool resizable = true;
   // SDL's GL renderer, or its software renderer where GL would run on the CPU (see
   // RendererChoice.h). The log says which was taken and why, in a line starting "renderer:".
   RendererKind renderer = RendererKind::Auto;

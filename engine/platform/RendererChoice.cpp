@@ -35,7 +35,7 @@ std::optional<std::string> cpuOnlyGlReason() {
   const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE");
   if (forced && *forced && std::string_view(forced) != "0" && std::string_view(forced) != "false")
     return "LIBGL_ALWAYS_SOFTWARE is set";
-#if defined(__linux__)
+#if defined(__linux__) && !defined(__ANDROID__)
   std::error_code ec;
   for (std::filesystem::directory_iterator it("/dev/dri", ec), end; !ec && it != end; it.increment(ec))
     if (it->path().filename().string().rfind("renderD", 0) == 0) return std::nullopt;

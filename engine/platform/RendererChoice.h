@@ -24,8 +24,9 @@ bool isSoftwareRasterizer(std::string_view glRenderer);
 
 // Why any GL here would run on the CPU, when that is certain without opening GL (which
 // would cost what choosing the software renderer saves): LIBGL_ALWAYS_SOFTWARE is set, or
-// the machine has no GPU device (no /dev/dri/renderD*, no /dev/nvidiactl). Nullopt when a GPU
-// may be there; then GL itself has to be asked (isSoftwareRasterizer).
+// a desktop Linux machine has no GPU device (no /dev/dri/renderD*, no /dev/nvidiactl; an
+// Android app cannot see those files and always has GLES). Nullopt when a GPU may be there;
+// then GL itself has to be asked (isSoftwareRasterizer).
 std::optional<std::string> cpuOnlyGlReason();
 
 }  // namespace engine

@@ -18,6 +18,9 @@ import java.util.concurrent.atomic.AtomicReference;
  */
 public final class GameBridge {
     private static final AtomicReference<Object> current = new AtomicReference<>();
+    /** Game starts in this process, and the start whose first call has been seen. */
+    private static int starts;
+    private static int startCalled;
 
     private GameBridge() {}
 
@@ -37,6 +40,25 @@ public final class GameBridge {
      */
     public static void clearCurrentActivity(Object activity) {
         current.compareAndSet(activity, null);
+    }
+
+    /**
+     * Called by the native library each time a game starts (its bridge is installed). SDL
+     * keeps the process, and these statics, when the game ends and starts again, so what
+     * the host owes the game at its start is owed again at the next one.
+     */
+    public static synchronized void gameStarted() {
+        ++starts;
+    }
+
+    /**
+     * True once per game start, for the first host call made in it (the host sends the
+     * owed purchases then); false for every later call and before any start.
+     */
+    public static synchronized boolean firstCallOfThisStart() {
+        if (starts == 0 || startCalled == starts) return false;
+        startCalled = starts;
+        return true;
     }
 
     /** Queues a message for the game; any thread. */

@@ -28,9 +28,6 @@ public class HostActivity extends SDLActivity {
     static final String NO_ACCOUNT_SERVICE = "The account service is not available";
     static final String NO_PURCHASE_SERVICE = "The shop is not available";
 
-    /** The owed list goes to the game once per process, also when the system recreates the activity. */
-    private static boolean owedSent;
-
     @Override
     protected String[] getLibraries() {
         // The game's library last: SDL starts the main function of the last one.
@@ -45,12 +42,12 @@ public class HostActivity extends SDLActivity {
     }
 
     /**
-     * Sends the owed purchases once per process, at the game's first call: by then the
-     * game's bridge is installed to receive it, and no other answer has been sent.
+     * Sends the owed purchases once per game start, at the game's first call: by then the
+     * game's bridge is installed to receive it, and no other answer has been sent. A game
+     * started again in the same process (SDL keeps it) gets the list again.
      */
     private static synchronized void sendOwedOnce() {
-        if (owedSent) return;
-        owedSent = true;
+        if (!GameBridge.firstCallOfThisStart()) return;
         // INTEGRATION POINT: purchase service, owed purchases. Ask the store for the
         // purchases that are paid but not acknowledged (consumed) and send their product ids,
         // oldest first, with HostProtocol.owedPurchases. With no service connected nothing
