@@ -1,6 +1,8 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/ui/UiInput.h"
 
@@ -90,6 +92,7 @@ void Engine::frame(double realSeconds) {
     if (std::min(timer, tick) > target + 1e-9) break;
     if (timer <= tick) {
       gameTime_ = std::max(gameTime_, timer);
+      ++workDone_;
       scheduler_.runDue(gameTime_);
     } else {
       gameTime_ = tick;
@@ -106,13 +109,35 @@ void Engine::frame(double realSeconds) {
   if (depth_ == 1) releaseDestroyed();
 }
 
+double Engine::secondsUntilWork() {
+  if (!pendingLoads_.empty() || !pendingStarts_.empty() || bridge_.hasPending() || !hostInbox_.empty()) return 0;
+  for (Component* c : framers_)
+    if (!c->isDestroyed() && c->isEnabled() && c->animating()) return 0;
+  double due = scheduler_.nextDue();
+  for (Component* c : tickers_)
+    if (!c->isDestroyed() && c->isEnabled()) {
+      due = std::min(due, double(ticks_ + 1) * kFixedTick);
+      break;
+    }
+  if (due <= gameTime_) return 0;
+  if (!std::isfinite(due) || timeScale_ <= 0) return std::numeric_limits<double>::infinity();
+  // Game time moves at most kMaxFrameGame x scale per frame, so a frame of any length gets there.
+  return (due - gameTime_) / timeScale_;
+}
+
 void Engine::fixedTick() {
+  if (!tickers_.empty()) ++workDone_;
   std::vector<Component*> list = tickers_;
   for (Component* c : list)
     if (!c->isDestroyed() && c->isEnabled()) c->onFixedTick();
 }
 
 void Engine::frameUpdate(double gameDt) {
+  for (Component* c : framers_)
+    if (!c->isDestroyed() && c->isEnabled() && c->animating()) {
+      ++workDone_;
+      break;
+    }
   std::vector<Component*> list = framers_;
   for (Component* c : list)
     if (!c->isDestroyed() && c->isEnabled()) c->onFrame(gameDt);
@@ -155,6 +180,7 @@ void Engine::safePoint() {
     // One host message per round: each is a callback of its own, so what it queues (a load,
     // new objects' onStart, a zero-delay call) runs before the next message is delivered.
     if (!did) did = deliverHostMessage();
+    if (did) ++workDone_;
     settled = !did;
   }
   if (!settled)

@@ -111,6 +111,21 @@ class Engine {
   std::uint64_t frameCount() const { return frames_; }
   void frame(double realSeconds);
 
+  // For a frontend that sleeps while nothing happens. The real seconds until the engine has
+  // work of its own: 0 while a scene load, a start, a zero-delay call or a host message is
+  // waiting, or a component animates (Component::animating); the time to the next fixed tick
+  // while any enabled component ticks; else the time to the next timed call at the current
+  // time scale; +infinity when nothing is planned (then only outside events, such as input
+  // or a host message posted from another thread, bring work). A frame may run earlier or
+  // later than this says: the game is the same either way.
+  double secondsUntilWork();
+  // Counts the moments at which game code ran (loads, starts, timed calls, host messages,
+  // ticks, animating frames, outside events): while it stands still the tree is unchanged,
+  // so what would be drawn is too, except for what depends on real time alone (a caret).
+  std::uint64_t workDone() const { return workDone_; }
+  // Outside events (input, the lifecycle) call this as they reach the game.
+  void noteWork() { ++workDone_; }
+
   // Scenes.
   void registerScene(std::string name, SceneBuilder builder);
   int sceneCount() const { return int(sceneList_.size()); }
@@ -200,7 +215,7 @@ class Engine {
 
   double gameTime_ = 0, realTime_ = 0, nextTick_ = kFixedTick;
   float timeScale_ = 1;
-  std::uint64_t ticks_ = 0, frames_ = 0;
+  std::uint64_t ticks_ = 0, frames_ = 0, workDone_ = 0;
   std::int64_t nextId_ = 1;
 
   std::vector<std::pair<std::string, SceneBuilder>> sceneList_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -244,17 +245,38 @@ void DesktopWindow::pace(double& nextFrame) {
   if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
 }
 
+// How long the loop may sleep before its next frame: until the engine's next work (a due
+// call, a tick, an animation, a clip frame) or the caret's next blink, at most kIdleWakeMs
+// (host answers posted from another thread are picked up then); 0 when the next frame is
+// due at the frame rate anyway.
+int DesktopWindow::idleWaitMs() {
+  double wait = engine_.secondsUntilWork();
+  if (engine_.input().focused()) {
+    double phase = std::fmod(engine_.realTime(), SceneCollector::kCaretBlink);
+    wait = std::min(wait, SceneCollector::kCaretBlink - phase);
+  }
+  if (wait <= 2 * kFramePeriod) return 0;
+  return int(std::min(wait * 1000, double(kIdleWakeMs)));
+}
+
 int DesktopWindow::run() {
   DisplayList shown;
   bool redraw = true;
   Uint64 last = SDL_GetPerformanceCounter();
   double nextFrame = seconds(last);
+  std::uint64_t collectedAt = ~std::uint64_t(0);  // engine_.workDone() when the list was last made
+  bool caretOn = false;
+  int sleepMs = 0;
   for (;;) {
     SDL_Event e;
     // In the background nothing is drawn and game time stands: the loop sleeps until the
-    // platform says something, waking now and then to deliver host answers.
+    // platform says something, waking now and then to deliver host answers. In the
+    // foreground it sleeps while nothing is due (idleWaitMs), until an event comes.
     bool got = engine_.lifecycle().inBackground() ? SDL_WaitEventTimeout(&e, kBackgroundWakeMs) != 0
+               : sleepMs > 0                      ? SDL_WaitEventTimeout(&e, sleepMs) != 0
                                                   : SDL_PollEvent(&e) != 0;
+    if (sleepMs > 0) nextFrame = seconds(SDL_GetPerformanceCounter());
+    if (got) engine_.noteWork();
     for (; got; got = SDL_PollEvent(&e) != 0) {
       switch (input_->handle(e)) {
         case InputTranslator::Action::Quit:
@@ -295,6 +317,16 @@ int DesktopWindow::run() {
     int ow = outputW_, oh = outputH_;
     updateView();
     if (ow != outputW_ || oh != outputH_) redraw = true;
+    // Nothing ran and the caret did not blink: the tree is as it was, and so is its picture.
+    bool caret = engine_.input().focused() &&
+                 std::fmod(engine_.realTime(), 2 * SceneCollector::kCaretBlink) < SceneCollector::kCaretBlink;
+    if (!redraw && engine_.workDone() == collectedAt && caret == caretOn) {
+      sleepMs = idleWaitMs();
+      if (sleepMs == 0) pace(nextFrame);
+      continue;
+    }
+    collectedAt = engine_.workDone();
+    caretOn = caret;
     DisplayList list = SceneCollector::collect(engine_, input_->composition());
     if (redraw || list != shown) {
       present(list, redraw);
@@ -309,7 +341,8 @@ int DesktopWindow::run() {
         return 0;
       }
     }
-    pace(nextFrame);
+    sleepMs = idleWaitMs();
+    if (sleepMs == 0) pace(nextFrame);
   }
 }
 

@@ -33,6 +33,7 @@ class DesktopWindow {
   static constexpr double kFramePeriod = 1.0 / 60;
   static constexpr double kMaxFrame = 0.25;  // a longer stall counts as this much real time
   static constexpr int kBackgroundWakeMs = 250;  // in the background: at most this long asleep
+  static constexpr int kIdleWakeMs = 100;        // in the foreground with nothing due: the same
 
   DesktopWindow(Engine& engine, const WindowOptions& options);
   ~DesktopWindow();
@@ -54,6 +55,7 @@ class DesktopWindow {
   void updateView();
   void updateTextInput();
   void pace(double& nextFrame);
+  int idleWaitMs();
 
   Engine& engine_;
   WindowOptions options_;

@@ -74,6 +74,11 @@ class Component {
   virtual void onDestroy() {}
   virtual bool ticks() const { return false; }
   virtual bool frames() const { return false; }
+  // For a component that frames(): whether its next onFrame would change anything (an
+  // effect playing, a count running). A component that answers false may get its next
+  // onFrame later and with a longer step (a window sleeps while nothing animates and
+  // nothing is due), so onFrame must then change nothing at all.
+  virtual bool animating() const { return true; }
 
   void method(std::string name, Method fn) { methods_.emplace_back(std::move(name), std::move(fn)); }
 

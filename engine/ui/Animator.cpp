@@ -25,6 +25,12 @@ void Animator::setTrigger(const std::string& name) {
   ++fired_;
 }
 
+bool Animator::animating() const {
+  if (playing_.empty()) return false;
+  auto it = triggers.find(playing_);
+  return it != triggers.end() && elapsed_ < it->second.duration;
+}
+
 void Animator::onFrame(double gameDt) {
   if (playing_.empty()) return;
   const Effect& e = triggers[playing_];

@@ -39,6 +39,7 @@ class Animator : public Component {
 
  protected:
   bool frames() const override { return true; }
+  bool animating() const override;
   void onFrame(double gameDt) override;
 
  private:

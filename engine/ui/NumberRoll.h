@@ -44,6 +44,7 @@ class NumberRoll : public Component {
 
  protected:
   bool frames() const override { return true; }
+  bool animating() const override { return rolling_; }
   void onFrame(double gameDt) override;
   void onDisable() override;
 

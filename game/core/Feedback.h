@@ -66,6 +66,7 @@ class Feedback : public engine::Component {
 
  protected:
   bool frames() const override { return true; }
+  bool animating() const override { return toastLeft_ > 0; }
   void onFrame(double gameDt) override;
 
  private:

@@ -1,9 +1,14 @@
 // Game time, the fixed tick, timers, timed routines and what a zero delay means.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <limits>
+
 #include "Recorder.h"
 #include "engine/testing/Harness.h"
 #include "engine/time/Timer.h"
+#include "engine/ui/Animator.h"
 
 using engine::Engine;
 using engine::Harness;
@@ -192,3 +197,101 @@ TEST(Time, FixedTickCountIsIndependentOfFrameRate) {
 }
 
 }  // namespace
+
+// A frontend that sleeps until secondsUntilWork() says runs the same game as one that
+// wakes every 1/60 s; nothing planned means no wake at all, and no work counted.
+namespace {
+
+class Quiet : public engine::Component {
+ public:
+  explicit Quiet(Journal& j) : j_(j) {}
+  engine::Timer once{*this, [this] { j_.add("once@" + engine::formatNumber(engine().gameTime())); }};
+  Routine steps() {
+    for (int i = 0; i < 3; ++i) {
+      co_await engine::wait(0.5);
+      j_.add("step@" + engine::formatNumber(engine().gameTime()));
+    }
+  }
+
+ private:
+  Journal& j_;
+};
+
+struct QuietWorld {
+  Journal j;
+  Engine engine{engine::EngineConfig{{}, 1, false}};
+  Harness h{engine};
+  Quiet* q = nullptr;
+  engine::Animator* anim = nullptr;
+  QuietWorld() {
+    engine.registerScene("S", [this](engine::Scene& s) {
+      engine::Object& root = s.createRoot("Q");
+      q = &root.add<Quiet>(j);
+      anim = &root.add<engine::Animator>();
+      anim->triggers["Pulse"] = engine::Animator::Effect{"pulse", 0.3f};
+      return true;
+    });
+    h.load("S");
+  }
+};
+
+}  // namespace
+
+TEST(Time, SecondsUntilWorkTellsASleepingFrontendWhenToWake) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* what;
+    std::function<void(QuietWorld&)> set;
+    double expected;
+  };
+  const std::vector<Case> cases = {
+      {"nothing planned", [](QuietWorld&) {}, inf},
+      {"a call in 2 s", [](QuietWorld& w) { w.q->once.start(2); }, 2},
+      {"a call in 2 s at double speed", [](QuietWorld& w) { w.q->once.start(2); w.engine.setTimeScale(2); }, 1},
+      {"a call in 2 s, time stopped", [](QuietWorld& w) { w.q->once.start(2); w.engine.setTimeScale(0); }, inf},
+      {"a zero delay: the next pass", [](QuietWorld& w) { w.q->once.start(0); }, 0},
+      {"a routine's wait", [](QuietWorld& w) { w.q->startRoutine(w.q->steps()); }, 0.5},
+      {"an effect playing", [](QuietWorld& w) { w.anim->setTrigger("Pulse"); }, 0},
+  };
+  for (const Case& c : cases) {
+    QuietWorld w;
+    c.set(w);
+    double wait = w.engine.secondsUntilWork();
+    if (c.expected == inf) EXPECT_EQ(wait, inf) << c.what;
+    else EXPECT_NEAR(wait, c.expected, 1e-9) << c.what;
+  }
+  World ticking;  // a component that ticks wakes the frontend for the next tick
+  double untilTick = ticking.engine.secondsUntilWork();
+  EXPECT_GT(untilTick, 0);
+  EXPECT_LE(untilTick, Engine::kFixedTick + 1e-9);
+}
+
+TEST(Time, AFrontendThatSleepsUntilWorkRunsTheSameGame) {
+  auto play = [](bool sleeps) {
+    QuietWorld w;
+    w.q->once.start(1.25);
+    w.q->startRoutine(w.q->steps());
+    w.anim->setTrigger("Pulse");
+    int frames = 0;
+    while (w.engine.gameTime() < 3) {
+      double step = Harness::kFrame;
+      if (sleeps) step = std::clamp(w.engine.secondsUntilWork(), Harness::kFrame, 0.25);
+      w.engine.frame(step);
+      ++frames;
+    }
+    EXPECT_EQ(w.engine.secondsUntilWork(), std::numeric_limits<double>::infinity()) << "all done, nothing planned";
+    std::string journal = w.j.joined();
+    std::uint64_t done = w.engine.workDone();
+    w.engine.frame(0.25);
+    EXPECT_EQ(w.engine.workDone(), done) << "a frame with nothing due does no work";
+    w.q->once.start(0.1);
+    w.engine.frame(0.25);
+    EXPECT_GT(w.engine.workDone(), done) << "a timed call is work";
+    return std::pair{journal, frames};
+  };
+  auto [every, framesEvery] = play(false);
+  auto [sleeping, framesSleeping] = play(true);
+  EXPECT_EQ(sleeping, every);
+  EXPECT_EQ(every, "step@0.5 step@1 once@1.25 step@1.5");
+  EXPECT_LT(framesSleeping * 5, framesEvery) << "the sleeping frontend woke far less often";
+}
