@@ -29,6 +29,7 @@
 #include "game/GameSetup.h"
 #include "game/audit/UiAuditStates.h"
 #include "host/DesktopHost.h"
+#include "protocol/HostProtocol.h"
 
 namespace {
 
@@ -134,7 +135,10 @@ void addOptions(CLI::App& app, Options& o) {
   app.add_option("--network", o.network, "force the network state")->check(CLI::IsMember({"none", "lan", "carrier"}));
   app.add_option("--host", o.host, "who answers host calls (default: desktop in a window, none headless)")
       ->check(CLI::IsMember({"none", "scripted", "desktop"}));
-  app.add_option("--store", o.store, "decline: the desktop host declines every purchase")->check(CLI::IsMember({"decline"}));
+  app.add_option("--store", o.store,
+                 "decline: the desktop host declines every purchase; pending: it answers every purchase as a "
+                 "pending payment, completed later (the script's store-complete)")
+      ->check(CLI::IsMember({"decline", "pending"}));
   app.add_flag("--fullscreen", o.fullscreen, "start in full screen");
   app.add_option("--renderer", o.renderer, "how the window draws (default auto: software where GL would run on the CPU)")
       ->check(CLI::IsMember({"auto", "gl", "software"}));
@@ -194,8 +198,22 @@ std::optional<int> readScriptOption(const Options& o, std::string& text) {
 struct GameParts {
   std::unique_ptr<engine::DataDirLock> lock;
   engine::ScriptedHost* scripted = nullptr;  // with --host scripted
+  host::DesktopHost* desktop = nullptr;      // with --host desktop
   host::ConfirmQueue scriptAnswers;          // without a window the script answers the desktop host's question
 };
+
+// The script's `host-purchase N STATE`: the answer to the scripted host's Nth SendPurchase,
+// with the purchase id the game sent.
+std::string answerScriptedPurchase(engine::ScriptedHost& scripted, engine::HostBridge& bridge, int n,
+                                   const std::string& state) {
+  auto calls = scripted.callsOf(hostproto::kSendPurchase);
+  if (n > int(calls.size()))
+    return "the scripted host got " + std::to_string(calls.size()) + " purchase(s), not " + std::to_string(n);
+  const auto& args = calls[std::size_t(n - 1)].args;
+  hostproto::PurchaseAnswer answer{args.at(1), state, args.at(0), {}, 0, {}};
+  bridge.post({hostproto::kUiManager, hostproto::kShopResult, hostproto::formatPurchaseAnswer(answer)});
+  return "";
+}
 
 // Locks the data folder, opens the store and the log, sets up the host and registers the
 // game; an exit code when the game cannot start.
@@ -231,8 +249,11 @@ std::optional<int> buildGame(const Options& o, const std::filesystem::path& data
   } else if (o.host == "desktop") {
     host::DesktopHostOptions hostOptions;
     hostOptions.declinePurchases = o.store == "decline";
+    hostOptions.pendingPurchases = o.store == "pending";
     hostOptions.confirmPurchase = windowed(o) ? host::PurchaseConfirm(askInMessageBox) : parts.scriptAnswers.confirm();
-    eng.bridge().setBackend(host::makeDesktopHost(eng.bridge(), dataDir, hostOptions, eng.log()));
+    auto desktop = host::makeDesktopHost(eng.bridge(), dataDir, hostOptions, eng.log());
+    parts.desktop = desktop.get();
+    eng.bridge().setBackend(std::move(desktop));
   }
   game::registerGame(eng);
   return std::nullopt;
@@ -250,6 +271,10 @@ int runHeadless(const Options& o, engine::Engine& eng, engine::Harness& harness,
       runner.setConfirmPurchase([&](bool buy) {
         parts.scriptAnswers.push(buy ? host::ConfirmAnswer::Buy : host::ConfirmAnswer::Cancel);
       });
+    if (parts.desktop)
+      runner.setCompletePurchase([&](bool paid) { return parts.desktop->completePending(paid); });
+    if (parts.scripted)
+      runner.setAnswerPurchase([&](int n, const std::string& state) { return answerScriptedPurchase(*parts.scripted, eng.bridge(), n, state); });
     runner.setScreenshot([&](const std::string& file, std::string& why) { return engine::renderScreenshot(eng, file, why); });
     engine::connectEventPath(runner, eng);
     auto result = runner.run(scriptText, o.script == "-" ? "stdin" : o.script);

@@ -51,12 +51,18 @@ DesktopHost::DesktopHost(engine::HostBridge& bridge, const std::filesystem::path
       accounts_(book_, options_.clock, options_.desktopUser, relay_),
       ledger_(fileIn(PurchaseLedger::kFileName), log),
       analytics_(fileIn(AnalyticsLog::kFileName), log) {
-  // Before any answer of this run: what was paid and never acknowledged, delivered again.
-  std::vector<std::string> owed = ledger_.owed();
-  if (!owed.empty())
-    log_.info("desktop host: " + std::to_string(owed.size()) + " paid purchase(s) not yet acknowledged by the game: " +
-              hostproto::joinOwed(owed));
-  answer(hostproto::kUiManager, hostproto::kOwedPurchases, hostproto::joinOwed(owed));
+  // Before any answer of this run: what was paid (or is pending) and never acknowledged,
+  // delivered again; or word that the ledger cannot say, so that nothing counts as unpaid.
+  if (auto owed = ledger_.owed()) {
+    if (!owed->empty())
+      log_.info("desktop host: " + std::to_string(owed->size()) +
+                " purchase(s) paid or pending and not yet acknowledged by the game");
+    answer(hostproto::kUiManager, hostproto::kOwedPurchases, hostproto::formatOwedList(*owed));
+  } else {
+    log_.error("desktop host: the purchase records cannot be read; the game is told that what is owed is unknown");
+    answer(hostproto::kUiManager, hostproto::kOwedPurchases,
+           hostproto::formatOwedUnknown("the desktop host cannot read its purchase records"));
+  }
   answer(hostproto::kUiManager, hostproto::kProductPrices, priceList());
 }
 
@@ -128,31 +134,65 @@ void DesktopHost::sendDelUser(const std::vector<std::string>&) {
 // The whole purchase: checked, confirmed by the player, recorded in the ledger (owed from
 // then on), answered.
 void DesktopHost::sendPurchase(const std::vector<std::string>& args) {
-  const std::string& productId = args[0];
+  hostproto::PurchaseAnswer sale{args[1], hostproto::kDeclined, args[0], args[2], 0, {}};
+  const std::string& productId = sale.productId;
+  if (args[3].size() == 1 && args[3][0] >= '1' && args[3][0] <= '9') sale.tier = args[3][0] - '0';
+  if (!hostproto::isPurchaseId(sale.purchaseId) || (sale.currency != "Coin" && sale.currency != "Diamond") ||
+      sale.tier == 0) {
+    log_.warn("desktop host: SendPurchase of " + productId + " with a malformed purchase id, currency or tier; declined");
+    sale.reason = text::kPurchaseDeclined;
+    if (!hostproto::isPurchaseId(sale.purchaseId)) {
+      answer(hostproto::kUiManager, hostproto::kShopResult, text::kPurchaseDeclined);
+      return;
+    }
+    return answerPurchase(sale);
+  }
+  if (auto known = ledger_.find(sale.purchaseId)) {
+    log_.warn("desktop host: purchase " + sale.purchaseId + " is recorded already (" + known->state +
+              "); it is not charged again");
+    return answerPurchase(*known);
+  }
   if (options_.declinePurchases) {
     log_.info("desktop host: declined the purchase of " + productId + " (--store decline)");
-    answer(hostproto::kUiManager, hostproto::kShopResult, text::kPurchaseDeclined);
-    return;
+    sale.reason = text::kPurchaseDeclined;
+    return answerPurchase(sale);
   }
   const Product* product = findProduct(productId);
   if (!product) {
     auto products = catalogue();
     log_.warn("desktop host: SendPurchase of the unknown product \"" + productId + "\"; this host sells " +
               products.front().id + " to " + products.back().id);
-    answer(hostproto::kUiManager, hostproto::kShopResult, text::kUnknownProduct);
-    return;
+    sale.reason = text::kUnknownProduct;
+    return answerPurchase(sale);
   }
   if (!confirmed(*product)) {
-    answer(hostproto::kUiManager, hostproto::kShopResult, text::kPurchaseDeclined);
-    return;
+    sale.reason = text::kPurchaseDeclined;
+    return answerPurchase(sale);
   }
-  auto transaction = ledger_.record(productId, options_.clock());
+  sale.state = options_.pendingPurchases ? hostproto::kPending : hostproto::kPaid;
+  auto transaction = ledger_.record(sale, options_.clock());
   if (!transaction) {
-    answer(hostproto::kUiManager, hostproto::kShopResult, text::kPurchaseNotRecorded);
-    return;
+    sale.state = hostproto::kDeclined;
+    sale.reason = text::kPurchaseNotRecorded;
+    return answerPurchase(sale);
   }
-  log_.info("desktop host: sold " + productId + ", transaction " + *transaction);
-  answer(hostproto::kUiManager, hostproto::kShopResult, hostproto::kSuccess);
+  log_.info("desktop host: " + std::string(options_.pendingPurchases ? "payment pending for " : "sold ") + productId +
+            ", purchase " + sale.purchaseId + ", transaction " + *transaction);
+  answerPurchase(sale);
+}
+
+void DesktopHost::answerPurchase(const hostproto::PurchaseAnswer& sale) {
+  answer(hostproto::kUiManager, hostproto::kShopResult, hostproto::formatPurchaseAnswer(sale));
+}
+
+bool DesktopHost::completePending(bool paid) {
+  relay_.flushTo(log_);
+  auto sale = ledger_.completeOldestPending(paid);
+  if (!sale) return false;
+  log_.info("desktop host: the pending payment of purchase " + sale->purchaseId + " " +
+            (paid ? "completed" : "was declined"));
+  answerPurchase(*sale);
+  return true;
 }
 
 bool DesktopHost::confirmed(const Product& product) {
@@ -174,14 +214,14 @@ bool DesktopHost::confirmed(const Product& product) {
 }
 
 void DesktopHost::sendPurchaseAck(const std::vector<std::string>& args) {
-  const std::string& productId = args[0];
-  if (ledger_.acknowledge(productId))
-    log_.info("desktop host: the game credited " + productId);
+  const std::string& purchase = args[0];
+  if (ledger_.acknowledge(purchase))
+    log_.info("desktop host: the game credited " + purchase);
   else
-    log_.warn("desktop host: SendPurchaseAck of " + productId + " with no unacknowledged sale of it; nothing changes");
+    log_.warn("desktop host: SendPurchaseAck of " + purchase + " with no paid, unacknowledged purchase of it; nothing changes");
 }
 
-std::unique_ptr<engine::HostBackend> makeDesktopHost(engine::HostBridge& bridge, const std::filesystem::path& dataDir,
+std::unique_ptr<DesktopHost> makeDesktopHost(engine::HostBridge& bridge, const std::filesystem::path& dataDir,
                                                      const DesktopHostOptions& options, engine::Log& log) {
   return std::make_unique<DesktopHost>(bridge, dataDir, options, log);
 }

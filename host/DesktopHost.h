@@ -8,15 +8,22 @@
 // - SendReg, SendLogin, SendThirdLogin and SendDelUser are queued to the host's worker
 //   thread, which runs them in order (AccountService, accounts in "accounts.sqlite") and
 //   posts each answer to "StartManager"; SendDelUser is not answered.
-// - SendPurchase of a product of the catalogue (ProductCatalogue.h) first asks the player
-//   through `confirmPurchase` (the call returns when they have answered); Buy records the
-//   purchase ("purchases.sqlite") and posts ShopResult "1" to "UiManager", Cancel (or a
-//   question that could not be shown) records nothing and posts "Purchase declined". With
-//   `declinePurchases` every purchase is declined without a question. A recorded sale is
-//   owed until SendPurchaseAck of its product acknowledges it (the oldest owed sale of
-//   that product). When the host is made it posts OwedPurchases to "UiManager" with the
-//   owed sales' product ids, oldest first ("" when none), before any other answer, and
-//   then ProductPrices with the catalogue's prices.
+// - SendPurchase(product, purchase id, currency, tier) of a product of the catalogue
+//   (ProductCatalogue.h) first asks the player through `confirmPurchase` (the call returns
+//   when they have answered); Buy records the purchase under its id with its currency and
+//   tier ("purchases.sqlite", PurchaseLedger.h) and posts ShopResult to "UiManager": the
+//   purchase answer paid (hostproto::formatPurchaseAnswer), or pending with
+//   `pendingPurchases`. Cancel (or a question that could not be shown) records nothing and
+//   posts declined. With `declinePurchases` every purchase is declined without a question.
+//   A purchase id the ledger already has is not charged again: its state is answered.
+//   A malformed id, currency or tier is answered declined.
+// - completePending(paid) completes the oldest pending purchase, of this run or an earlier
+//   one, and posts its answer, naming its product, currency and tier.
+// - A paid purchase is owed until SendPurchaseAck of its id acknowledges it. When the host
+//   is made it posts OwedPurchases to "UiManager", before any other answer, with every paid
+//   or pending purchase not acknowledged (hostproto::formatOwedList), or, when the ledger
+//   cannot be read, word that it cannot say (formatOwedUnknown); then ProductPrices with
+//   the catalogue's prices.
 // Answers are posted with `answerDelay` real seconds of delay, from whichever thread made
 // them; the engine delivers them on the game thread.
 //
@@ -67,6 +74,10 @@ class DesktopHost : public engine::HostBackend {
   void finishPending();
   void settle() override { finishPending(); }
 
+  // Completes the oldest pending purchase as paid or declined and answers it; false when no
+  // purchase is pending.
+  bool completePending(bool paid);
+
  private:
   using Handler = void (DesktopHost::*)(const std::vector<std::string>&);
   struct Method {
@@ -84,6 +95,7 @@ class DesktopHost : public engine::HostBackend {
   void sendPurchaseAck(const std::vector<std::string>& args);
   // The player's answer to the question before `product` is charged; true for Buy.
   bool confirmed(const Product& product);
+  void answerPurchase(const hostproto::PurchaseAnswer& answer);
 
   // Posts an answer unless the host is being destroyed. Any thread.
   void answer(const char* object, const char* method, std::string arg);
@@ -105,7 +117,7 @@ class DesktopHost : public engine::HostBackend {
 };
 
 // The backend for `--host desktop`.
-std::unique_ptr<engine::HostBackend> makeDesktopHost(engine::HostBridge& bridge, const std::filesystem::path& dataDir,
+std::unique_ptr<DesktopHost> makeDesktopHost(engine::HostBridge& bridge, const std::filesystem::path& dataDir,
                                                      const DesktopHostOptions& options, engine::Log& log);
 
 }  // namespace host

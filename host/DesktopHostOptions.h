@@ -18,6 +18,10 @@ std::string defaultDesktopUser();
 struct DesktopHostOptions {
   // `--store decline`: every purchase is answered "Purchase declined", without a question.
   bool declinePurchases = false;
+  // `--store pending`: every confirmed purchase is recorded and answered as pending, as a
+  // phone store does for cash or a parent's approval; completePending() completes it later
+  // (also in a later run: the sale stays pending in the ledger).
+  bool pendingPurchases = false;
   // Asked before each purchase of a known product is charged (PurchaseConfirm.h); anything
   // but Buy is answered "Purchase declined" and nothing is recorded. Empty: Buy at once.
   PurchaseConfirm confirmPurchase;

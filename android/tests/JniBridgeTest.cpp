@@ -196,8 +196,8 @@ TEST_F(JniBridgeTest, CallsArriveWithTheirArgumentsInOrder) {
       {"SendReg", "newbie", "pw2"},
       {"SendThirdLogin"},
       {"SendDelUser"},
-      {"SendPurchase", "coin_60"},
-      {"SendPurchaseAck", "coin_60"},
+      {"SendPurchase", "coin_60", "5f0c", "Coin", "1"},
+      {"SendPurchaseAck", "5f0c"},
       {"SendEvent", "Login_Success", ""},
   };
   for (const Call& c : calls) bridge_.call(c[0], Call(c.begin() + 1, c.end()));
@@ -262,12 +262,12 @@ TEST_F(JniBridgeTest, TextReachesJavaAsUnicode) {
 
 TEST_F(JniBridgeTest, MethodThatThrowsGivesHostCallErrorAndLaterCallsWork) {
   failNextCall("SendPurchase", "the store is closed");
-  const std::string error = callError("SendPurchase", {"coin_60"});
-  EXPECT_NE(error.find("SendPurchase(String)"), std::string::npos) << error;
+  const std::string error = callError("SendPurchase", {"coin_60", "5f0c", "Coin", "1"});
+  EXPECT_NE(error.find("SendPurchase(String, String, String, String)"), std::string::npos) << error;
   EXPECT_NE(error.find("java.lang.IllegalStateException: the store is closed"), std::string::npos) << error;
 
-  EXPECT_EQ(callError("SendPurchase", {"coin_60"}), "");
-  EXPECT_EQ(takeCalls(activity_), (std::vector<Call>{{"SendPurchase", "coin_60"}}));
+  EXPECT_EQ(callError("SendPurchase", {"coin_60", "5f0c", "Coin", "1"}), "");
+  EXPECT_EQ(takeCalls(activity_), (std::vector<Call>{{"SendPurchase", "coin_60", "5f0c", "Coin", "1"}}));
 }
 
 TEST_F(JniBridgeTest, MissingMethodGivesHostCallErrorAndLaterCallsWork) {
@@ -309,10 +309,10 @@ TEST_F(JniBridgeTest, CallsLeaveNoLocalReferencesBehind) {
   // bridge forgot would keep its Java object alive for the rest of the thread (and on a
   // phone fill the thread's small reference table until the process is killed).
   failNextCall("SendPurchase", "declined");
-  EXPECT_NE(callError("SendPurchase", {"gem_pack"}), "");
+  EXPECT_NE(callError("SendPurchase", {"gem_pack", "5f0d", "Coin", "2"}), "");
   for (int i = 0; i < 3; ++i) bridge_.call("SendEvent", {"Event" + std::to_string(i), "1"});
   callVoid(activity_, "forgetCallsButWatchArguments", "()V");
-  ASSERT_EQ(callInt(activity_, "watchedCount"), 2 + 3 * 2);  // the exception, then the arguments
+  ASSERT_EQ(callInt(activity_, "watchedCount"), 5 + 3 * 2);  // the exception and its four arguments, then the events' arguments
   EXPECT_TRUE(callBool(activity_, "watchedObjectsCollected"));
 }
 
@@ -330,7 +330,7 @@ TEST_F(JniBridgeTest, AnswersFromAJavaThreadAreTakenOnTheGameThread) {
   bridge_.call("SendLogin", {"hero", "guess"});
   bridge_.call("SendReg", {"hero", "pw"});
   bridge_.call("SendThirdLogin", {});
-  bridge_.call("SendPurchase", {"coin_60"});
+  bridge_.call("SendPurchase", {"twelveheroes.recharge.1", "5f0c", "Coin", "1"});
   jclass stringClass = env_->FindClass("java/lang/String");
   jobjectArray owed = env_->NewObjectArray(2, stringClass, nullptr);
   for (jsize i = 0; i < 2; ++i) {
@@ -348,7 +348,8 @@ TEST_F(JniBridgeTest, AnswersFromAJavaThreadAreTakenOnTheGameThread) {
       {"StartManager", "LoginResult", "Wrong password"},
       {"StartManager", "RegResult", "用户名已存在 😀"},
       {"StartManager", "ThirdLoginResult", "1"},
-      {"UiManager", "ShopResult", "1"},
+      {"UiManager", "ShopResult",
+       hostproto::formatPurchaseAnswer({"5f0c", "paid", "twelveheroes.recharge.1", "Coin", 1, {}})},
       {"UiManager", "OwedPurchases", "twelveheroes.recharge.1,twelveheroes.recharge.9"},
   };
   EXPECT_EQ(got, expected);

@@ -71,6 +71,11 @@ class HostBridge {
   // Thread-safe. `delaySeconds` is real time from now (the engine's real clock).
   void post(HostMessage message, double delaySeconds = 0);
 
+  // A message whose argument is longer than this is dropped, with a log line naming its
+  // method and size, when the engine would deliver it: no answer of a host is that long,
+  // and reading one would stall the game thread.
+  static constexpr std::size_t kMaxArgBytes = 256 * 1024;
+
   // The methods the host may call, replacing any named before.
   void setCallbacks(const std::vector<std::string>& methods);
   bool isCallback(const std::string& method) const;

@@ -210,6 +210,12 @@ bool Engine::deliverHostMessage() {
     log_.warn("host message " + m.method + " for object \"" + m.object + "\" dropped: not a host callback");
     return true;
   }
+  if (m.arg.size() > HostBridge::kMaxArgBytes) {
+    log_.warn("host message " + m.method + " for object \"" + m.object + "\" dropped: its argument is " +
+              std::to_string(m.arg.size()) + " bytes, more than the " + std::to_string(HostBridge::kMaxArgBytes) +
+              " a host message may carry");
+    return true;
+  }
   // A standing receiver (HostBridge::receive) hears its message whatever is loaded.
   if (bridge_.dispatchToReceiver(m)) return true;
   Object* o = findObject(m.object);

@@ -290,6 +290,12 @@ std::string expectLog(ScriptContext& c, const Args& a) {
   return "expected a log line " + quote(a[1]) + ", but none was written";
 }
 
+std::string expectLogStart(ScriptContext& c, const Args& a) {
+  for (const auto& line : c.harness.engine().log().lines())
+    if (line.text.rfind(a[1], 0) == 0) return "";
+  return "expected a log line starting " + quote(a[1]) + ", but none was written";
+}
+
 std::string print(ScriptContext& c, const Args& a) {
   c.out << c.harness.describe(a[1]) << '\n';
   return "";
@@ -345,6 +351,25 @@ std::string confirmPurchase(ScriptContext& c, const Args& a) {
   return "";
 }
 
+std::string storeComplete(ScriptContext& c, const Args& a) {
+  if (a[1] != "paid" && a[1] != "declined") return "store-complete: expected paid or declined, got " + quote(a[1]);
+  if (!c.completePurchase) return "store-complete needs a host that keeps pending payments (run with --host desktop)";
+  if (!c.completePurchase(a[1] == "paid")) return "store-complete: no purchase is pending";
+  c.harness.engine().frame(0);
+  return "";
+}
+
+std::string hostPurchase(ScriptContext& c, const Args& a) {
+  long long n = 0;
+  if (!toInt(a[1], n) || n < 1 || n > 1000000) return "host-purchase: expected a purchase number from 1, got " + quote(a[1]);
+  if (a[2] != "paid" && a[2] != "pending" && a[2] != "declined")
+    return "host-purchase: expected paid, pending or declined, got " + quote(a[2]);
+  if (!c.host || !c.answerPurchase) return scriptedHostMissing(a[0]);
+  if (std::string error = c.answerPurchase(int(n), a[2]); !error.empty()) return "host-purchase: " + error;
+  c.harness.engine().frame(0);
+  return "";
+}
+
 // The commands. The help lines are README's runner table (scriptCommandsMarkdown).
 const ScriptCommand kCommands[] = {
     {"load", 1, 1, "SCENE", "load a screen", load},
@@ -391,6 +416,7 @@ const ScriptCommand kCommands[] = {
     {"clear-calls", 0, 0, "", "forget the host calls made so far (scripted host)", clearCalls},
     {"log", 0, 1, "[PREFIX]", "print the log lines (those that start with PREFIX)", log},
     {"expect-log", 1, 1, "TEXT", "check that a log line equal to TEXT was written", expectLog},
+    {"expect-log-start", 1, 1, "TEXT", "check that a log line starting with TEXT was written", expectLogStart},
     {"print", 1, 1, "PATH", "print an object's state: visible, active, interactable, text, picture, color, value, max, pos, center",
      print},
     {"expect", 3, 3, "PATH PROPERTY VALUE", "check one of the properties `print` shows", expect},
@@ -403,6 +429,14 @@ const ScriptCommand kCommands[] = {
     {"confirm-purchase", 1, 1, "buy|cancel",
      "answer the desktop host's next question before it charges (`--host desktop`); unanswered, it buys",
      confirmPurchase},
+    {"store-complete", 1, 1, "paid|declined",
+     "complete the desktop host's oldest pending payment (`--host desktop --store pending`), of this run or an "
+     "earlier one",
+     storeComplete},
+    {"host-purchase", 2, 2, "N paid|pending|declined",
+     "answer purchase N (1 is the first `SendPurchase` the scripted host got) with its purchase id, in any order "
+     "and as often as wanted",
+     hostPurchase},
 };
 
 }  // namespace

@@ -53,6 +53,11 @@ struct ScriptContext {
   // window that shows the whole canvas (ScriptEvents.h); without it they fail, saying so.
   // Finger positions are the window's 0..1 fractions, one finger at a time.
   std::function<void(const SDL_Event&)> events;
+  // Completes the host's oldest pending purchase (true: paid); false when none is pending.
+  std::function<bool(bool paid)> completePurchase;
+  // Answers purchase number `n` (1-based, in the order the game asked the scripted host)
+  // with `state`, naming its purchase id; "" or what went wrong.
+  std::function<std::string(int n, const std::string& state)> answerPurchase;
 };
 
 // A command line split into words; [0] is the command.
@@ -85,6 +90,10 @@ class ScriptRunner {
   void setScreenshot(std::function<bool(const std::string&, std::string&)> fn) { context_.screenshot = std::move(fn); }
   void setConfirmPurchase(std::function<void(bool buy)> fn) { context_.confirmPurchase = std::move(fn); }
   void setEvents(std::function<void(const SDL_Event&)> fn) { context_.events = std::move(fn); }
+  void setCompletePurchase(std::function<bool(bool paid)> fn) { context_.completePurchase = std::move(fn); }
+  void setAnswerPurchase(std::function<std::string(int, const std::string&)> fn) {
+    context_.answerPurchase = std::move(fn);
+  }
 
   ScriptResult run(const std::string& text, const std::string& name = "script");
 

@@ -18,6 +18,8 @@ inline constexpr const char* kEffectMute = "effect_mute";  // int: 1 muted
 inline constexpr const char* kPendingPurchases = "PendingPurchases";
 // string: earlier "PendingPurchases" values that could not be read, kept for a look
 inline constexpr const char* kPendingPurchasesDamaged = "PendingPurchasesDamaged";
+// string: the ids of purchases credited whose host may still list them as owed (JSON array)
+inline constexpr const char* kCreditedPurchases = "CreditedPurchases";
 // Families: prefix + number.
 inline constexpr const char* kLevel = "Level";      // Level1..Level10: 0 locked, 1 open, 2 won
 inline constexpr const char* kTrain = "Train";      // Train1..Train3: 0 locked, 1 open, 2 won

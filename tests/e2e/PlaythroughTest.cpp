@@ -60,7 +60,7 @@ DesktopScript forDesktopHost(const std::string& scripted) {
       continue;
     }
     const std::string& cmd = a[0];
-    if (cmd == "host") {
+    if (cmd == "host" || cmd == "host-purchase") {
       d.text += "wait-real 1\n";
     } else if (cmd == "expect-call" && a.size() == 4 && a[1] == "SendEvent") {
       d.events.emplace_back(a[2], a[3]);

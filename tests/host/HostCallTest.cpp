@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "HostFixture.h"
+#include "protocol/HostProtocol.h"
 #include "host/DesktopHostOptions.h"
 
 namespace {
@@ -60,7 +61,7 @@ TEST_F(HostTest, AnswersGoToTheirObjectsAfterTheDelayInTheOrderAsked) {
   call("SendLogin", {"alice", "password-a"});  // queued behind the registration
   call("SendThirdLogin", {});
   host->finishPending();
-  call("SendPurchase", {"twelveheroes.recharge.1"});
+  call("SendPurchase", {"twelveheroes.recharge.1", "p1", "Coin", "1"});
 
   EXPECT_TRUE(bridge.takeDue(1.9).empty()) << "answered before the delay";
   auto got = bridge.takeDue(2.1);
@@ -69,7 +70,7 @@ TEST_F(HostTest, AnswersGoToTheirObjectsAfterTheDelayInTheOrderAsked) {
       {"StartManager", "RegResult", "1"},
       {"StartManager", "LoginResult", "1"},
       {"StartManager", "ThirdLoginResult", "1"},
-      {"UiManager", "ShopResult", "1"},
+      {"UiManager", "ShopResult", hostproto::formatPurchaseAnswer({"p1", "paid", "twelveheroes.recharge.1", "Coin", 1, {}})},
   };
   for (std::size_t i = 0; i < got.size(); ++i) {
     EXPECT_EQ(got[i].object, expected[i].object) << i;
@@ -89,14 +90,14 @@ TEST_F(HostTest, AQueuedRequestIsCarriedOutButNotAnsweredWhenTheHostCloses) {
 
 TEST_F(HostTest, TheFactoryMakesAWorkingBackendForTheBridge) {
   bridge.setBackend(host::makeDesktopHost(bridge, folder.path(), defaults(), log));
-  bridge.call("SendPurchase", {"twelveheroes.recharge.5"});
+  bridge.call("SendPurchase", {"twelveheroes.recharge.5", "p5", "Diamond", "5"});
   bridge.call("SendEvent", {"Charge_Btn_Click", "1"});
   auto got = answers();
   ASSERT_EQ(got.size(), 3u);
   EXPECT_EQ(got[0].method, "OwedPurchases") << "a host starts with what it owes";
   EXPECT_EQ(got[1].method, "ProductPrices") << "and then with its prices";
   EXPECT_EQ(got[2].method, "ShopResult");
-  EXPECT_EQ(got[2].arg, "1");
+  EXPECT_EQ(got[2].arg, hostproto::formatPurchaseAnswer({"p5", "paid", "twelveheroes.recharge.5", "Diamond", 5, {}}));
   EXPECT_TRUE(std::filesystem::exists(file("analytics.jsonl")));
   bridge.setBackend(nullptr);
 }

@@ -1,5 +1,8 @@
 #include "HostFixture.h"
 
+#include "game/screens/hub/PurchaseRecords.h"
+#include "protocol/HostProtocol.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -50,8 +53,27 @@ void HostTest::start(host::DesktopHostOptions options, std::filesystem::path dat
   auto first = bridge.takeDue(bridgeNow + 1000);
   bridge.setNow(bridgeNow);  // later answers are timed from the test's clock, as before
   bool startedRight = first.size() == 2 && first[0].method == "OwedPurchases" && first[1].method == "ProductPrices";
-  owedAtStart = startedRight ? std::optional(first[0].arg) : std::nullopt;
+  owedListAtStart = startedRight ? std::optional(first[0].arg) : std::nullopt;
+  owedAtStart = std::nullopt;
+  if (startedRight) {
+    std::vector<std::string> products;
+    for (const auto& p : hostproto::parseOwedList(first[0].arg).purchases) products.push_back(p.productId);
+    owedAtStart = hostproto::joinOwed(products);
+  }
   pricesAtStart = startedRight ? std::optional(first[1].arg) : std::nullopt;
+}
+
+std::string HostTest::purchase(const std::string& productId, const std::string& currency) {
+  lastPurchaseId = game::mintPurchaseId();
+  std::string tier = productId.empty() ? "1" : std::string(1, productId.back());
+  if (tier[0] < '1' || tier[0] > '9') tier = "1";
+  std::string said = ask("SendPurchase", {productId, lastPurchaseId, currency, tier}, "ShopResult");
+  auto read = hostproto::parseShopAnswer(said);
+  if (read.form != hostproto::ShopAnswer::Form::Answer) return "not a purchase answer: " + said;
+  if (read.answer.purchaseId != lastPurchaseId) return "the answer names another purchase: " + said;
+  if (read.answer.state == hostproto::kPaid) return "1";
+  if (read.answer.state == hostproto::kPending) return "pending";
+  return read.answer.reason;
 }
 
 std::vector<engine::HostMessage> HostTest::answers() {

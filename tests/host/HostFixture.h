@@ -95,7 +95,10 @@ class HostTest : public ::testing::Test {
   std::string login(const std::string& name, const std::string& pw) {
     return ask("SendLogin", {name, pw}, "LoginResult");
   }
-  std::string purchase(const std::string& productId) { return ask("SendPurchase", {productId}, "ShopResult"); }
+  // Buys `productId` as coins of its tier under a new purchase id (kept in `lastPurchaseId`);
+  // the answer read back: "1" paid, "pending", or a declined purchase's reason.
+  std::string purchase(const std::string& productId, const std::string& currency = "Coin");
+  std::string lastPurchaseId;
 
   std::filesystem::path file(const char* name) const { return folder.path() / name; }
   bool logged(const std::string& fragment) const;
@@ -107,7 +110,9 @@ class HostTest : public ::testing::Test {
   std::unique_ptr<host::DesktopHost> host;  // after the bridge and log: destroyed before them
   double bridgeNow = 0;
   // nullopt: the start did not send exactly one OwedPurchases and then one ProductPrices.
+  // `owedAtStart` is the list's product ids joined by ","; `owedListAtStart` the list itself.
   std::optional<std::string> owedAtStart;
+  std::optional<std::string> owedListAtStart;
   std::optional<std::string> pricesAtStart;
 };
 

@@ -93,7 +93,7 @@ TEST_F(HostTest, ASaleIsOwedAtEveryStartUntilTheGameAcknowledgesIt) {
   call("SendPurchaseAck", {"twelveheroes.recharge.9"});
   call("SendPurchaseAck", {"twelveheroes.recharge.1"});
   call("SendPurchaseAck", {"twelveheroes.recharge.1"});  // nothing left to acknowledge
-  EXPECT_TRUE(logged("SendPurchaseAck of twelveheroes.recharge.1 with no unacknowledged sale"));
+  EXPECT_TRUE(logged("SendPurchaseAck of twelveheroes.recharge.1 with no paid, unacknowledged purchase"));
   EXPECT_TRUE(answers().empty()) << "an acknowledgement is not answered";
   start();
   EXPECT_EQ(owedAtStart, "");
@@ -128,7 +128,7 @@ TEST_F(HostTest, AnAcknowledgementTakesOneProductId) {
       call("SendPurchaseAck", args);
       ADD_FAILURE() << "no error for " << args.size() << " arguments";
     } catch (const engine::HostCallError& e) {
-      EXPECT_NE(std::string(e.what()).find("SendPurchaseAck takes 1 argument (pdId)"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("SendPurchaseAck takes 1 argument (purchaseId)"), std::string::npos) << e.what();
     }
   }
 }
@@ -218,6 +218,46 @@ TEST_F(HostTest, AStartSendsThePricesOfTheProductsTheShopSells) {
     EXPECT_FALSE((*prices)[i].price.empty());
     EXPECT_LE(engine::utf16Length((*prices)[i].price), game::ShopPrices::kMaxPriceLength) << (*prices)[i].price;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// What a phone store does and the desktop host now copies: a purchase known by the game's
+// id, answered by id, pending for as long as the payment takes (also across a restart),
+// never charged twice for one id, and acknowledged by id.
+TEST_F(HostTest, APurchaseIsKeptUnderItsIdPendingAcrossARestartAndAcknowledgedById) {
+  auto options = defaults();
+  options.pendingPurchases = true;
+  start(options);
+  ASSERT_EQ(purchase("twelveheroes.recharge.9", "Diamond"), "pending");
+  const std::string id = lastPurchaseId;
+  EXPECT_EQ(ask("SendPurchase", {"twelveheroes.recharge.9", id, "Diamond", "9"}, "ShopResult"),
+            hostproto::formatPurchaseAnswer({id, "pending", "twelveheroes.recharge.9", "Diamond", 9, {}}))
+      << "the same id again is answered, not charged again";
+  start(options);  // the game and its host stop; the payment is still pending
+  auto owed = hostproto::parseOwedList(*owedListAtStart);
+  ASSERT_EQ(owed.purchases.size(), 1u) << *owedListAtStart;
+  EXPECT_EQ(owed.purchases[0], (hostproto::PurchaseAnswer{id, "pending", "twelveheroes.recharge.9", "Diamond", 9, {}}));
+  ASSERT_TRUE(host->completePending(true));
+  auto completed = answers();
+  ASSERT_EQ(completed.size(), 1u);
+  EXPECT_EQ(completed[0].arg,
+            hostproto::formatPurchaseAnswer({id, "paid", "twelveheroes.recharge.9", "Diamond", 9, {}}))
+      << "an unasked completion names what was bought";
+  EXPECT_FALSE(host->completePending(true)) << "nothing else is pending";
+  call("SendPurchaseAck", {id});
+  EXPECT_TRUE(logged("the game credited " + id));
+  start(options);
+  EXPECT_EQ(owedAtStart, "");
+}
+
+TEST_F(HostTest, ALedgerThatCannotBeReadSaysSoInsteadOfOwingNothing) {
+  std::filesystem::create_directories(file("purchases.sqlite"));  // a folder where the file should be
+  start();
+  auto owed = hostproto::parseOwedList(*owedListAtStart);
+  EXPECT_FALSE(owed.known) << *owedListAtStart;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "game/core/EEEvent.h"
 #include "game/screens/hub/ManagerUi.h"
+#include "protocol/HostProtocol.h"
 #include "start/CuePlays.h"
 #include "support/GameWorld.h"
 
@@ -66,7 +67,14 @@ struct HubWorld : GameWorld {
   void shopResult(const std::string& arg) { answer("UiManager", "ShopResult", arg); }
   std::vector<std::string> purchases() {
     std::vector<std::string> ids;
-    for (auto& c : host->callsOf("SendPurchase")) ids.push_back(c.args.size() == 1 ? c.args[0] : "(bad arguments)");
+    for (auto& c : host->callsOf("SendPurchase"))
+      ids.push_back(c.args.size() == 4 && hostproto::isPurchaseId(c.args[1]) ? c.args[0] : "(bad arguments)");
+    return ids;
+  }
+  // The purchase ids the game sent, in order.
+  std::vector<std::string> purchaseIds() {
+    std::vector<std::string> ids;
+    for (auto& c : host->callsOf("SendPurchase")) ids.push_back(c.args.size() == 4 ? c.args[1] : "");
     return ids;
   }
 };

@@ -2,6 +2,10 @@
 // purchases and how the host's owed list settles them.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "protocol/HostProtocol.h"
+
 #include "game/screens/hub/PurchaseRecords.h"
 #include "game/screens/hub/RechargeRules.h"
 
@@ -29,9 +33,14 @@ namespace {
 
 using game::PurchaseRecord;
 
-PurchaseRecord coins(int tier) { return {"twelveheroes.recharge." + std::to_string(tier), "Coin", 4 * game::kRechargeAmounts[tier - 1]}; }
-PurchaseRecord diamonds(int tier) { return {"twelveheroes.recharge." + std::to_string(tier), "Diamond", game::kRechargeAmounts[tier - 1]}; }
-std::string id(int tier) { return "twelveheroes.recharge." + std::to_string(tier); }
+PurchaseRecord coins(int tier) {
+  return {"5f0c" + std::to_string(tier), "twelveheroes.recharge." + std::to_string(tier), "Coin", tier,
+          4 * game::kRechargeAmounts[tier - 1], game::PurchaseState::Asked};
+}
+PurchaseRecord diamonds(int tier) {
+  return {"", "twelveheroes.recharge." + std::to_string(tier), "Diamond", 0, game::kRechargeAmounts[tier - 1],
+          game::PurchaseState::Pending};
+}
 
 TEST(PurchaseRecords, TheStoredFormReadsBackAndDamageIsNamed) {
   const std::vector<PurchaseRecord> list = {coins(1), diamonds(9), coins(1)};
@@ -54,28 +63,19 @@ TEST(PurchaseRecords, TheStoredFormReadsBackAndDamageIsNamed) {
   }
 }
 
-TEST(PurchaseRecords, TheOwedListSettlesTheWaitingPurchases) {
-  struct Case {
-    const char* name;
-    std::vector<PurchaseRecord> waiting;
-    std::vector<std::string> owed;
-    std::vector<PurchaseRecord> credit;
-    std::vector<std::string> acknowledge;
-    std::vector<PurchaseRecord> drop;
-  };
-  const Case cases[] = {
-      {"paid while the game was gone", {coins(1)}, {id(1)}, {coins(1)}, {}, {}},
-      {"never paid (declined, or never reached the host)", {coins(1)}, {}, {}, {}, {coins(1)}},
-      {"credited, the acknowledgement lost", {}, {id(3)}, {}, {id(3)}, {}},
-      {"the same product in both shops: the oldest first", {diamonds(2), coins(2)}, {id(2)}, {diamonds(2)}, {}, {coins(2)}},
-      {"a mix", {coins(1), diamonds(9), coins(4)}, {id(5), id(9), id(1)}, {diamonds(9), coins(1)}, {id(5)}, {coins(4)}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto r = game::reconcile(c.waiting, c.owed);
-    EXPECT_EQ(r.credit, c.credit);
-    EXPECT_EQ(r.acknowledge, c.acknowledge);
-    EXPECT_EQ(r.drop, c.drop);
+TEST(PurchaseRecords, AListFromBeforeIdsReadsAsAskedWithoutAnId) {
+  auto read = game::parsePurchases("[{\"product\":\"p\",\"currency\":\"Coin\",\"amount\":400}]", nullptr);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->at(0), (PurchaseRecord{"", "p", "Coin", 0, 400, game::PurchaseState::Asked}));
+}
+
+TEST(PurchaseRecords, MintedIdsAreLongRandomAndDistinct) {
+  std::set<std::string> seen;
+  for (int i = 0; i < 1000; ++i) {
+    std::string id = game::mintPurchaseId();
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_TRUE(hostproto::isPurchaseId(id));
+    EXPECT_TRUE(seen.insert(id).second) << "an id came twice";
   }
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "hub/HubWorld.h"
+#include "protocol/HostProtocol.h"
 
 using testing_support::HubWorld;
 namespace p = testing_support::hubpath;
@@ -124,7 +125,7 @@ TEST(Shop, ASuccessfulPurchaseCreditsItsCurrency) {
     EXPECT_EQ(w.plays("Gift"), 1);
     auto acks = w.host->callsOf("SendPurchaseAck");
     ASSERT_EQ(acks.size(), 1u);
-    EXPECT_EQ(acks[0].args, std::vector<std::string>{productId(c.tier)});
+    EXPECT_EQ(acks[0].args, std::vector<std::string>{w.purchaseIds().back()}) << "acknowledged by its purchase id";
   }
 }
 
@@ -222,32 +223,37 @@ TEST(Shop, APurchaseAnsweredAfterAScreenChangeIsCredited) {
 
 // The host's owed list names products only, and both shops sell the same products: while a
 // tier is being bought in one shop, the other shop's same tier waits.
-TEST(Shop, AProductBeingBoughtInOneShopWaitsInTheOther) {
+// Coin tier k and diamond tier k are one product: with an id per purchase both can be
+// waiting at once, and each answer credits the tier and currency of its own press.
+TEST(Shop, TheSameProductCanBeBoughtInBothShopsAtOnce) {
   HubWorld w;
   w.open("AdvScene");
   buy(w, true, 2);
   buy(w, false, 2);
-  EXPECT_EQ(w.text(p::kTipText), "Please wait for your last purchase to finish.");
-  EXPECT_TRUE(w.shown(p::kTip));
-  w.tap(p::kTipBack);
-  buy(w, true, 2);   // the same shop: a second purchase like the first
-  buy(w, false, 3);  // another tier
-  EXPECT_EQ(w.purchases(), (std::vector<std::string>{productId(2), productId(2), productId(3)}));
-  for (int i = 0; i < 3; ++i) w.shopResult("1");
-  EXPECT_EQ(w.prefs().getInt("Coin"), 1000 + 2 * 1200);
-  EXPECT_EQ(w.prefs().getInt("Diamond"), 500);
-  w.tap(p::kTipBack);
-  buy(w, false, 2);  // settled: the diamond shop sells it again
-  EXPECT_EQ(w.purchases().size(), 4u);
+  EXPECT_FALSE(w.shown(p::kTip)) << "no refusal";
+  EXPECT_EQ(w.purchases(), (std::vector<std::string>{productId(2), productId(2)}));
+  auto ids = w.purchaseIds();
+  EXPECT_NE(ids[0], ids[1]);
+  w.shopResult(hostproto::formatPurchaseAnswer({ids[1], "paid", {}, {}, 0, {}}));
+  w.shopResult(hostproto::formatPurchaseAnswer({ids[0], "paid", {}, {}, 0, {}}));
+  EXPECT_EQ(w.prefs().getInt("Coin"), 1000 + 1200);
+  EXPECT_EQ(w.prefs().getInt("Diamond"), 300);
 }
 
-TEST(Shop, ACreditStopsAtTheLargestCount) {
+// A press whose credit the balance could not hold is refused before anything is charged.
+TEST(Shop, APurchaseThatCouldNotFitIsRefusedBeforeTheSale) {
   HubWorld w;
-  w.prefs().setInt("Coin", std::numeric_limits<std::int32_t>::max() - 100);
+  w.prefs().setInt("Coin", std::numeric_limits<std::int32_t>::max() - 1000);
   w.open("AdvScene");
+  buy(w, true, 9);
+  EXPECT_TRUE(w.purchases().empty()) << "nothing is sent to the host";
+  EXPECT_EQ(w.text(p::kTipText), "You cannot hold that many more coins. Spend some first.");
+  EXPECT_EQ(w.prefs().getInt("Coin"), std::numeric_limits<std::int32_t>::max() - 1000);
+  w.tap(p::kTipBack);
+  buy(w, true, 1);  // 400 fits, once; a second would not while the first is open
   buy(w, true, 1);
-  w.shopResult("1");
-  EXPECT_EQ(w.prefs().getInt("Coin"), std::numeric_limits<std::int32_t>::max());
+  buy(w, true, 1);
+  EXPECT_EQ(w.purchases().size(), 2u);
 }
 
 }  // namespace

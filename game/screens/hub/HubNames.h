@@ -21,8 +21,14 @@ namespace hubtext {
 inline constexpr const char* kTipClose = "TipClose";  // log line of the tip's close button
 inline constexpr const char* kPurchaseSucceed = "Purchase Succeed";
 inline constexpr const char* kPurchaseFailed = "Purchase Failed";
-// A tier whose product is still being bought in the other shop.
-inline constexpr const char* kPurchaseWait = "Please wait for your last purchase to finish.";
+// A credit the store could not write yet: it is kept, and saved with the rest of the progress.
+inline constexpr const char* kPurchaseNotSaved =
+    "Purchase Succeed. It is saved with your progress once the game's folder can be written.";
+// The host said the payment waits (cash, a bank transfer, a parent's approval).
+inline constexpr const char* kPurchasePending = "Your payment is pending. It is credited when it completes.";
+// A tier refused before the sale: the balance could not hold what it credits.
+inline constexpr const char* kPurchaseNoRoomCoins = "You cannot hold that many more coins. Spend some first.";
+inline constexpr const char* kPurchaseNoRoomDiamonds = "You cannot hold that many more diamonds. Spend some first.";
 // A recharge tier's price label (on its "Price" pill): the host's price, or this without one.
 inline constexpr const char* kTierPriceLabel = "Price/Label";
 inline constexpr const char* kTierNoPrice = "Buy";

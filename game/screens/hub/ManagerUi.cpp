@@ -68,8 +68,15 @@ void ManagerUi::onCreate() {
   showPrices();
 }
 
-void ManagerUi::onEnable() { subscribeButtons<&ManagerUi::UiSceneBtn>(this, eventName::kBtnHandlerInUI); }
-void ManagerUi::onDisable() { unsubscribeButtons<&ManagerUi::UiSceneBtn>(this, eventName::kBtnHandlerInUI); }
+void ManagerUi::onEnable() {
+  subscribeButtons<&ManagerUi::UiSceneBtn>(this, eventName::kBtnHandlerInUI);
+  PurchaseService::of(engine()).listen(
+      this, [this](PurchaseOutcome outcome, const std::string& currency) { showPurchaseOutcome(outcome, currency); });
+}
+void ManagerUi::onDisable() {
+  unsubscribeButtons<&ManagerUi::UiSceneBtn>(this, eventName::kBtnHandlerInUI);
+  PurchaseService::of(engine()).stopListening(this);
+}
 
 // ---- for the screen underneath --------------------------------------------------------------
 
@@ -181,15 +188,22 @@ void ManagerUi::recharge(engine::Object* buttonObj) {
     return;
   }
   ReChargeNum = rechargeAmount(RechargeNumList, tier, shop);
-  auto bought =
-      PurchaseService::of(engine()).buy(ProductIds[tier - 1], shop == kCoinShop ? key::kCoin : key::kDiamond, ReChargeNum);
-  if (bought == PurchaseService::Bought::MustWait) ShowTip(hubtext::kPurchaseWait);
+  PurchaseService::of(engine()).buy(ProductIds[tier - 1], shop == kCoinShop ? key::kCoin : key::kDiamond, tier,
+                                    ReChargeNum);
   send(ev::kChargeBtnClick);
 }
 
-void ManagerUi::showPurchaseOutcome(bool credited) {
-  ShowTip(credited ? hubtext::kPurchaseSucceed : hubtext::kPurchaseFailed);
-  if (credited) UpdateMoney();
+void ManagerUi::showPurchaseOutcome(PurchaseOutcome outcome, const std::string& currency) {
+  switch (outcome) {
+    case PurchaseOutcome::Credited: ShowTip(hubtext::kPurchaseSucceed); break;
+    case PurchaseOutcome::CreditedNotSaved: ShowTip(hubtext::kPurchaseNotSaved); break;
+    case PurchaseOutcome::Pending: ShowTip(hubtext::kPurchasePending); break;
+    case PurchaseOutcome::Failed: ShowTip(hubtext::kPurchaseFailed); break;
+    case PurchaseOutcome::WouldNotFit:
+      ShowTip(currency == key::kCoin ? hubtext::kPurchaseNoRoomCoins : hubtext::kPurchaseNoRoomDiamonds);
+      break;
+  }
+  UpdateMoney();
 }
 
 void ManagerUi::showPrices() {

@@ -40,6 +40,7 @@
 #include "engine/scene/Component.h"
 #include "game/core/ButtonRouter.h"
 #include "game/core/Feedback.h"
+#include "game/screens/hub/PurchaseService.h"
 #include "game/screens/hub/SoundSwitch.h"
 
 namespace engine {
@@ -89,8 +90,8 @@ class ManagerUi : public engine::Component {
   void UiPos();
   void CloseTip();
   void UiSceneBtn(engine::Object* buttonObj, const std::string& buttonName);
-  // Called by the purchase service after it settled an answer.
-  void showPurchaseOutcome(bool credited);
+  // What the purchase service announced (PurchaseService::listen).
+  void showPurchaseOutcome(PurchaseOutcome outcome, const std::string& currency);
   // Called when the host's price list changed: every tier shows its product's price.
   void showPrices();
 

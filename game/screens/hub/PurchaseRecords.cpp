@@ -1,5 +1,8 @@
 #include "game/screens/hub/PurchaseRecords.h"
 
+#include <array>
+#include <random>
+
 #include <nlohmann/json.hpp>
 
 #include "game/core/Keys.h"
@@ -7,14 +10,36 @@
 namespace game {
 
 namespace {
+constexpr const char* kId = "id";
 constexpr const char* kProduct = "product";
 constexpr const char* kCurrency = "currency";
+constexpr const char* kTier = "tier";
 constexpr const char* kAmount = "amount";
+constexpr const char* kState = "state";
+
+struct StateName {
+  PurchaseState state;
+  const char* name;
+};
+constexpr StateName kStateNames[] = {
+    {PurchaseState::Asked, "asked"}, {PurchaseState::Pending, "pending"}, {PurchaseState::Paid, "paid"}};
+
+const char* nameOf(PurchaseState state) {
+  for (const auto& s : kStateNames)
+    if (s.state == state) return s.name;
+  return "asked";
+}
 }  // namespace
 
 std::string formatPurchases(const std::vector<PurchaseRecord>& records) {
   auto list = nlohmann::json::array();
-  for (const auto& r : records) list.push_back({{kProduct, r.productId}, {kCurrency, r.currency}, {kAmount, r.amount}});
+  for (const auto& r : records) {
+    nlohmann::json entry = {{kProduct, r.productId}, {kCurrency, r.currency}, {kAmount, r.amount}};
+    if (!r.purchaseId.empty()) entry[kId] = r.purchaseId;
+    if (r.tier != 0) entry[kTier] = r.tier;
+    entry[kState] = nameOf(r.state);
+    list.push_back(std::move(entry));
+  }
   return list.dump();
 }
 
@@ -31,6 +56,7 @@ std::optional<std::vector<PurchaseRecord>> parsePurchases(const std::string& tex
     const auto& r = list[i];
     std::string at = "purchase " + std::to_string(i + 1) + ": ";
     if (!r.is_object()) return fail(at + "not an object");
+    PurchaseRecord record;
     auto product = r.find(kProduct);
     auto currency = r.find(kCurrency);
     auto amount = r.find(kAmount);
@@ -42,26 +68,52 @@ std::optional<std::vector<PurchaseRecord>> parsePurchases(const std::string& tex
     if (amount == r.end() || !amount->is_number_integer() || amount->get<std::int64_t>() <= 0 ||
         amount->get<std::int64_t>() > INT32_MAX)
       return fail(at + "the amount is not a count above 0");
-    out.push_back({product->get<std::string>(), currency->get<std::string>(), amount->get<std::int32_t>()});
+    record.productId = product->get<std::string>();
+    record.currency = currency->get<std::string>();
+    record.amount = amount->get<std::int32_t>();
+    if (auto id = r.find(kId); id != r.end()) {
+      if (!id->is_string() || id->get<std::string>().empty()) return fail(at + "the id is not a text");
+      record.purchaseId = id->get<std::string>();
+    }
+    if (auto tier = r.find(kTier); tier != r.end()) {
+      if (!tier->is_number_integer() || tier->get<std::int64_t>() < 1 || tier->get<std::int64_t>() > 9)
+        return fail(at + "the tier is not 1 to 9");
+      record.tier = tier->get<std::int32_t>();
+    }
+    if (auto state = r.find(kState); state != r.end()) {
+      bool known = false;
+      for (const auto& s : kStateNames)
+        if (state->is_string() && state->get<std::string>() == s.name) record.state = s.state, known = true;
+      if (!known) return fail(at + "the state is not asked, pending or paid");
+    }
+    out.push_back(std::move(record));
   }
   return out;
 }
 
-Reconciled reconcile(const std::vector<PurchaseRecord>& waiting, const std::vector<std::string>& owed) {
-  Reconciled out;
-  std::vector<bool> taken(waiting.size(), false);
-  for (const auto& id : owed) {
-    bool found = false;
-    for (std::size_t i = 0; i < waiting.size() && !found; ++i)
-      if (!taken[i] && waiting[i].productId == id) {
-        taken[i] = found = true;
-        out.credit.push_back(waiting[i]);
-      }
-    if (!found) out.acknowledge.push_back(id);
+std::string formatPurchaseIds(const std::vector<std::string>& ids) { return nlohmann::json(ids).dump(); }
+
+std::optional<std::vector<std::string>> parsePurchaseIds(const std::string& text) {
+  std::vector<std::string> out;
+  if (text.empty()) return out;
+  nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
+  if (list.is_discarded() || !list.is_array()) return std::nullopt;
+  for (const auto& id : list) {
+    if (!id.is_string()) return std::nullopt;
+    out.push_back(id.get<std::string>());
   }
-  for (std::size_t i = 0; i < waiting.size(); ++i)
-    if (!taken[i]) out.drop.push_back(waiting[i]);
   return out;
+}
+
+std::string mintPurchaseId() {
+  std::random_device source;
+  static const char* hex = "0123456789abcdef";
+  std::string id;
+  for (int word = 0; word < 4; ++word) {
+    std::uint32_t bits = source();
+    for (int nibble = 0; nibble < 8; ++nibble, bits >>= 4) id += hex[bits & 15];
+  }
+  return id;
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "game/core/Keys.h"
+
 namespace game {
 
 int rechargeTier(std::string_view objectName) {
@@ -16,6 +18,11 @@ std::int32_t rechargeAmount(const std::vector<std::int32_t>& amounts, int tier, 
   if (isCoinOrDia == kCoinShop) amount *= kCoinFactor;
   return amount > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
                                                           : static_cast<std::int32_t>(amount);
+}
+
+std::int32_t tierCredit(int tier, std::string_view currency) {
+  static const std::vector<std::int32_t> amounts(std::begin(kRechargeAmounts), std::end(kRechargeAmounts));
+  return rechargeAmount(amounts, tier, currency == key::kCoin ? kCoinShop : kDiaShop);
 }
 
 std::int32_t creditedBalance(std::int32_t balance, std::int32_t amount) {

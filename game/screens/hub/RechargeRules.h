@@ -26,6 +26,11 @@ int rechargeTier(std::string_view objectName);
 // has no entry for the tier.
 std::int32_t rechargeAmount(const std::vector<std::int32_t>& amounts, int tier, std::int32_t isCoinOrDia);
 
+// What tier `tier` (1-based) credits in `currency` (key::kCoin or key::kDiamond), from the
+// one table of amounts above; 0 for a tier the table does not have. The purchase service
+// credits this, and a recharge press buys it.
+std::int32_t tierCredit(int tier, std::string_view currency);
+
 // balance + amount, held at the largest 32-bit count instead of wrapping around.
 std::int32_t creditedBalance(std::int32_t balance, std::int32_t amount);
 

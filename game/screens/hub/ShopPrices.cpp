@@ -38,7 +38,11 @@ void ShopPrices::install(engine::Engine& engine) {
 
 void ShopPrices::ProductPrices(const std::string& list) {
   std::string why;
-  auto entries = proto::parsePriceList(list, &why);
+  std::size_t dropped = 0;
+  auto entries = proto::parsePriceList(list, &why, &dropped);
+  if (dropped)
+    engine_->log().warn(std::string(proto::kProductPrices) + ": " + std::to_string(dropped) +
+                        " entries are not read (a list holds at most " + std::to_string(proto::kMaxListEntries) + ")");
   if (!entries) {
     engine_->log().warn(std::string(proto::kProductPrices) + " from the host cannot be read (" + why +
                         "); the shop keeps the prices it had");

@@ -13,6 +13,7 @@
 #include "game/core/Keys.h"
 #include "game/core/Show.h"
 #include "game/core/StaticMes.h"
+#include "game/screens/hub/PurchaseService.h"
 #include "game/screens/hub/ScreenNames.h"
 #include "game/screens/start/StartNames.h"
 #include "game/screens/start/StartRules.h"
@@ -134,6 +135,7 @@ void ManagerStart::myStart() {
     prefs.setInt(key::kLoginTime, engine().calendar().todayNumber() - 1);
     prefs.setString(key::kMyName, name);
   });
+  PurchaseService::of(engine()).profileStarted();
   engine().loadScene(screen::kAdv);
 }
 
@@ -229,7 +231,9 @@ void ManagerStart::deleteUser() {
 void ManagerStart::confirmDelete() {
   send(ev::kDeleteUser);
   StaticMes::SoundShow(cue::kClick);
-  engine().prefs().deleteAll();
+  // Everything goes but what the player paid for and has not been credited yet: those
+  // purchases are credited to the fresh profile once it starts.
+  PurchaseService::of(engine()).keepThrough([this] { engine().prefs().deleteAll(); });
   StaticMes::TalvoCallSendDelUser();
   engine().loadScene(0);
 }

@@ -49,10 +49,12 @@ public class HostActivity extends SDLActivity {
     private static synchronized void sendOwedOnce() {
         if (!GameBridge.firstCallOfThisStart()) return;
         // INTEGRATION POINT: purchase service, owed purchases. Ask the store for the
-        // purchases that are paid but not acknowledged (consumed) and send their product ids,
-        // oldest first, with HostProtocol.owedPurchases. With no service connected nothing
-        // can be owed: the list is empty.
-        HostProtocol.owedPurchases(java.util.Collections.<String>emptyList());
+        // purchases that are paid or pending and not acknowledged (consumed), each with the
+        // purchase id, currency and tier the game sent (keep them with the store's order, for
+        // example as its obfuscated account or developer payload), and send them, oldest
+        // first, with HostProtocol.owedPurchaseList; when the store cannot be asked, send
+        // HostProtocol.owedUnknown instead. With no service connected nothing can be owed.
+        HostProtocol.owedPurchaseList(java.util.Collections.<String>emptyList());
         // INTEGRATION POINT: purchase service, prices. Ask the store for the products'
         // prices as it shows them and send them with HostProtocol.productPrices. With no
         // service connected there are none to send, and the shop shows no prices.
@@ -106,20 +108,29 @@ public class HostActivity extends SDLActivity {
         Log.i(TAG, "delete user requested; no account service is connected");
     }
 
-    /** Buy the product {@code pdId}; answered by ShopResult. */
-    public void SendPurchase(String pdId) {
+    /**
+     * Buy the product {@code pdId} as purchase {@code purchaseId} (the game's id) of
+     * {@code currency} ("Coin" or "Diamond") tier {@code tier} ("1".."9"); answered by
+     * ShopResult.
+     */
+    public void SendPurchase(String pdId, String purchaseId, String currency, String tier) {
         sendOwedOnce();
-        // INTEGRATION POINT: purchase service. Start the purchase of pdId and, when it is
-        // settled, answer HostProtocol.shopResult(HostProtocol.SUCCESS) if it was paid, any
-        // other text otherwise. The game credits the currency only on SUCCESS.
-        HostProtocol.shopResult(NO_PURCHASE_SERVICE);
+        // INTEGRATION POINT: purchase service. Start the purchase of pdId, keeping purchaseId,
+        // currency and tier with the store's order, and answer with
+        // HostProtocol.purchaseAnswer(purchaseId, PAID | PENDING | DECLINED, ...) when the store
+        // says; a pending payment that completes later (also after a restart, or a purchase
+        // made in the store's own app) is one more answer with its id, product, currency and
+        // tier. The game credits the currency once, when it is PAID.
+        HostProtocol.purchaseAnswer(purchaseId, HostProtocol.DECLINED, pdId, currency, tier);
+        Log.i(TAG, "purchase " + purchaseId + " declined: " + NO_PURCHASE_SERVICE);
     }
 
-    /** The game has credited one sale of {@code pdId}; not answered. */
-    public void SendPurchaseAck(String pdId) {
+    /** The game has credited purchase {@code purchaseId} and saved the credit; not answered. */
+    public void SendPurchaseAck(String purchaseId) {
         sendOwedOnce();
-        // INTEGRATION POINT: purchase service, acknowledge. Acknowledge (consume) the oldest
-        // paid, unacknowledged purchase of pdId, so that the store stops delivering it again.
-        Log.i(TAG, "purchase of " + pdId + " credited; no purchase service is connected");
+        // INTEGRATION POINT: purchase service, acknowledge. Acknowledge (consume) the purchase
+        // kept under purchaseId, so that the store stops delivering it again. (From a game of
+        // the first protocol this is a product id: the oldest paid purchase of it.)
+        Log.i(TAG, "purchase " + purchaseId + " credited; no purchase service is connected");
     }
 }

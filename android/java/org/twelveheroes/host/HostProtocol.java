@@ -24,8 +24,13 @@ public final class HostProtocol {
     /** Separates the product ids of {@link #owedPurchases}. */
     public static final String OWED_SEPARATOR = ",";
 
-    /** The one answer that means success. */
+    /** The one answer that means success (of a host of the first protocol, for a purchase). */
     public static final String SUCCESS = "1";
+
+    /** The states of a purchase answer. */
+    public static final String PAID = "paid";
+    public static final String PENDING = "pending";
+    public static final String DECLINED = "declined";
 
     private HostProtocol() {}
 
@@ -44,14 +49,58 @@ public final class HostProtocol {
         GameBridge.sendMessage(START_MANAGER, THIRD_LOGIN_RESULT, ret);
     }
 
-    /** Answers SendPurchase. */
+    /** Sends a ShopResult argument as it is. */
     public static void shopResult(String isOne) {
         GameBridge.sendMessage(UI_MANAGER, SHOP_RESULT, isOne);
     }
 
     /**
-     * Sent once when the host starts, before any other answer: the product ids of the
-     * purchases that were paid but not yet acknowledged with SendPurchaseAck, oldest first.
+     * Answers SendPurchase(pdId, purchaseId, currency, tier), or tells a later completion of
+     * a pending payment (also one the game did not ask for in this run): the purchase id the
+     * game sent, the state PAID, PENDING or DECLINED, and what the game sent with it (pass
+     * null for what is not known). The game credits a purchase once, when it is PAID.
+     */
+    public static void purchaseAnswer(String purchaseId, String state, String pdId, String currency, String tier) {
+        shopResult(purchaseJson(purchaseId, state, pdId, currency, tier));
+    }
+
+    /** {"purchase":"...","state":"paid","product":"...","currency":"Coin","tier":1} */
+    public static String purchaseJson(String purchaseId, String state, String pdId, String currency, String tier) {
+        StringBuilder out = new StringBuilder("{\"purchase\":").append(quote(purchaseId));
+        out.append(",\"state\":").append(quote(state));
+        if (pdId != null) out.append(",\"product\":").append(quote(pdId));
+        if (currency != null) out.append(",\"currency\":").append(quote(currency));
+        if (tier != null && tier.matches("[1-9]")) out.append(",\"tier\":").append(tier);
+        return out.append('}').toString();
+    }
+
+    /**
+     * Sent when the host starts, before any other answer: every purchase paid or pending and
+     * not yet acknowledged, each made with purchaseJson, oldest first.
+     */
+    public static void owedPurchaseList(java.util.List<String> purchases) {
+        GameBridge.sendMessage(UI_MANAGER, OWED_PURCHASES, "{\"purchases\":[" + String.join(",", purchases) + "]}");
+    }
+
+    /** Sent instead of the list when the store cannot say what is owed: the game drops nothing. */
+    public static void owedUnknown(String why) {
+        GameBridge.sendMessage(UI_MANAGER, OWED_PURCHASES, "{\"unknown\":" + quote(why) + "}");
+    }
+
+    /** A JSON string. */
+    static String quote(String text) {
+        StringBuilder out = new StringBuilder("\"");
+        for (char c : text.toCharArray()) {
+            if (c == '"' || c == '\\') out.append('\\').append(c);
+            else if (c < 0x20) out.append(String.format("\\u%04x", (int) c));
+            else out.append(c);
+        }
+        return out.append('"').toString();
+    }
+
+    /**
+     * The first protocol's owed list (a host that keeps no purchase ids): the product ids of
+     * the purchases that were paid but not yet acknowledged with SendPurchaseAck, oldest first.
      * The game credits those it has not credited yet and acknowledges each one. Send it also
      * when nothing is owed (an empty list): the game then knows that purchases it still
      * waits for were never paid.

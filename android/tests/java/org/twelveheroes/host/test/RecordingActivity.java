@@ -57,13 +57,13 @@ public final class RecordingActivity {
         record("SendDelUser");
     }
 
-    public void SendPurchase(String pdId) {
-        record("SendPurchase", pdId);
-        answers.execute(() -> HostProtocol.shopResult(HostProtocol.SUCCESS));
+    public void SendPurchase(String pdId, String purchaseId, String currency, String tier) {
+        record("SendPurchase", pdId, purchaseId, currency, tier);
+        answers.execute(() -> HostProtocol.purchaseAnswer(purchaseId, HostProtocol.PAID, pdId, currency, tier));
     }
 
-    public void SendPurchaseAck(String pdId) {
-        record("SendPurchaseAck", pdId);
+    public void SendPurchaseAck(String purchaseId) {
+        record("SendPurchaseAck", purchaseId);
     }
 
     /** Sends the owed list from the answer thread, as a host does when it starts. */
