@@ -1,9 +1,9 @@
 // A seeded random player: taps on what is visible and interactable and on random points,
 // random text typed and pasted, random host answers (late, repeated, malformed, for the
 // wrong object), navigation, restarts on the same store, date and time-scale changes.
-// Purchases are answered by a model of a store (PurchaseModel): paid or refused, often
-// while the battle or the start screen is loaded, and what is owed is sent again at each
-// restart. After every event the store invariants hold, every acknowledged paid purchase
+// Purchases are answered by a model of a store (PurchaseModel): by purchase id, out of
+// order, twice, pending and later paid or declined, often while the battle or the start
+// screen is loaded, and what is owed or pending is sent again at each restart. After every event the store invariants hold, every acknowledged paid purchase
 // is credited exactly once (with the currency and amount of the tier tapped), and the game
 // never stays behind the training lock panel. A failure names the seed and the event, so the run replays:
 //   TH_MONKEY_SEED=<seed> TH_MONKEY_EVENTS=<n> build/tests/test_monkey --gtest_filter=Monkey.Replay
@@ -190,20 +190,22 @@ class Monkey {
       where = pick(2) ? "BattleScene" : "StartScene";
       h_->load(where);
     }
-    std::string arg = pick(3) ? "1" : kArgs[2 + pick(6)];
-    model_.answer(arg);
+    std::string what;
+    std::string arg = model_.answer(what);
+    if (arg.empty()) return waitSome();
     engine_->bridge().post({"UiManager", "ShopResult", arg});
     engine_->frame(0);
-    return "store answers ShopResult(" + arg + ")" + (where.empty() ? "" : " over " + where);
+    return "store answers " + what + (where.empty() ? "" : " over " + where);
   }
 
   // What the game asked of the host since the last look, into the store model.
   std::string readCalls() {
     const auto& calls = host_->calls();
+    if (hostFailing_) model_.hostRefused();
     std::string broken;
     for (; calls_ < calls.size() && broken.empty(); ++calls_) {
       const auto& c = calls[calls_];
-      if (c.method == "SendPurchase" && c.args.size() == 1) broken = model_.asked(c.args[0], lastTap_);
+      if (c.method == "SendPurchase") broken = model_.asked(c.args, lastTap_);
       else if (c.method == "SendPurchaseAck" && c.args.size() == 1) broken = model_.acknowledged(c.args[0]);
       else if (c.method == "SendEvent" && c.args.size() == 2 && c.args[0] == "Charge_Success") broken = model_.credited(c.args[1]);
     }
@@ -234,8 +236,6 @@ class Monkey {
 
   std::string check() {
     if (!restartProblem_.empty()) return restartProblem_;
-    // Deleting the user empties the store; purchases it held may then be forgotten.
-    if (!engine_->prefs().hasKey(game::key::kPendingPurchases)) model_.storeEmptied();
     if (std::string broken = readCalls(); !broken.empty()) return broken;
     auto bad = monkey::checkStore(engine_->prefs());
     if (!bad.empty()) return bad.front();

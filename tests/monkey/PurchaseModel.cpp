@@ -1,24 +1,39 @@
 #include "PurchaseModel.h"
 
 #include "game/screens/hub/RechargeRules.h"
+#include "protocol/HostProtocol.h"
 
 namespace monkey {
 
 namespace {
-// "Coin_400" for a coin-shop tier button, "" when the button or the tier is not known.
-std::string creditOf(const std::string& productId, const std::string& tapped) {
-  int tier = game::rechargeTier(productId);
-  if (tier == 0) return "";
+// "Coin_400" for a tier button of the coin shop, "" when the button is not known.
+std::string creditOfTap(int tier, const std::string& tapped) {
   if (tapped.find("/CoinRechargePanel/") != std::string::npos)
-    return "Coin_" + std::to_string(game::kCoinFactor * game::kRechargeAmounts[tier - 1]);
+    return "Coin_" + std::to_string(game::tierCredit(tier, "Coin"));
   if (tapped.find("/DiaRechargePanel/") != std::string::npos)
-    return "Diamond_" + std::to_string(game::kRechargeAmounts[tier - 1]);
+    return "Diamond_" + std::to_string(game::tierCredit(tier, "Diamond"));
   return "";
 }
 }  // namespace
 
-std::string PurchaseModel::asked(const std::string& productId, const std::string& tapped) {
-  asked_.push_back({productId, creditOf(productId, tapped)});
+PurchaseModel::Purchase* PurchaseModel::find(const std::string& id) {
+  for (auto& p : purchases_)
+    if (p.id == id) return &p;
+  return nullptr;
+}
+
+std::string PurchaseModel::asked(const std::vector<std::string>& args, const std::string& tapped) {
+  if (args.size() != 4) return "SendPurchase with " + std::to_string(args.size()) + " arguments";
+  Purchase p{args[1], args[0], args[2], game::rechargeTier(args[3]), {}, State::Asked, false};
+  if (!hostproto::isPurchaseId(p.id)) return "SendPurchase with the purchase id \"" + p.id + "\"";
+  if (find(p.id)) return "the purchase id " + p.id + " was used twice";
+  if (p.tier == 0 || game::rechargeTier(p.productId) != p.tier)
+    return "SendPurchase of " + p.productId + " as tier \"" + args[3] + "\"";
+  p.credit = p.currency + "_" + std::to_string(game::tierCredit(p.tier, p.currency));
+  std::string pressed = creditOfTap(p.tier, tapped);
+  if (!pressed.empty() && pressed != p.credit)
+    return "the tap on " + tapped + " asked for " + p.credit + " instead of " + pressed;
+  purchases_.push_back(std::move(p));
   return "";
 }
 
@@ -27,23 +42,19 @@ std::string PurchaseModel::credited(const std::string& value) {
   return "";
 }
 
-std::string PurchaseModel::acknowledged(const std::string& productId) {
-  Purchase* sale = nullptr;
-  for (auto& p : paid_)
-    if (!p.acked && p.productId == productId) {
-      sale = &p;
-      break;
-    }
-  if (!sale) return "the game acknowledged a purchase of " + productId + " that the store was not owed";
+std::string PurchaseModel::acknowledged(const std::string& purchaseId) {
+  Purchase* sale = find(purchaseId);
+  if (!sale) return "the game acknowledged " + purchaseId + ", which the store never sold";
+  if (sale->state != State::Paid) return "the game acknowledged " + purchaseId + ", which is not paid";
+  if (sale->acked) return "";  // answered paid again: acknowledged again, not credited again
   sale->acked = true;
   if (credits_.empty()) {
-    if (sale->forgettable) return "";  // the store was emptied before it was credited
-    return "the game acknowledged a paid purchase of " + productId + " without crediting it";
+    if (sale->creditUnseen) return "";
+    return "the game acknowledged the paid purchase " + purchaseId + " without crediting it";
   }
   std::string credit = credits_.front();
   credits_.pop_front();
-  if (!sale->credit.empty() && credit != sale->credit)
-    return "the purchase of " + productId + " (" + sale->credit + ") was credited as " + credit;
+  if (credit != sale->credit) return "the purchase " + purchaseId + " (" + sale->credit + ") was credited as " + credit;
   return "";
 }
 
@@ -52,29 +63,58 @@ std::string PurchaseModel::settled() const {
   return "";
 }
 
-void PurchaseModel::storeEmptied() {
-  for (auto& p : asked_) p.forgettable = true;
-  for (auto& p : paid_) p.forgettable = true;
+void PurchaseModel::hostRefused() {
+  for (auto& p : purchases_)
+    if (p.state == State::Paid && !p.acked) p.creditUnseen = true;
 }
 
-void PurchaseModel::answer(const std::string& arg) {
-  Purchase p = asked_.front();
-  asked_.pop_front();
-  if (arg == "1") pay(std::move(p));
+bool PurchaseModel::unanswered() const { return !purchases_.empty(); }
+
+std::string PurchaseModel::answer(std::string& what) {
+  std::vector<Purchase*> open, paid;
+  for (auto& p : purchases_) {
+    if (p.state == State::Asked || p.state == State::Pending) open.push_back(&p);
+    if (p.state == State::Paid) paid.push_back(&p);
+  }
+  hostproto::PurchaseAnswer a;
+  if (open.empty() || (!paid.empty() && rng_() % 6 == 0)) {
+    if (paid.empty()) return what = "nothing", "";
+    Purchase& p = *paid[rng_() % paid.size()];
+    a = {p.id, hostproto::kPaid, {}, {}, 0, {}};
+    what = "paid again " + p.id;
+    return hostproto::formatPurchaseAnswer(a);
+  }
+  Purchase& p = *open[rng_() % open.size()];  // any of them: stores answer out of order
+  unsigned roll = unsigned(rng_() % 10);
+  if (p.state == State::Asked && roll < 2) {
+    p.state = State::Pending;
+  } else {
+    p.state = roll < 6 ? State::Paid : State::Declined;
+  }
+  const char* state = p.state == State::Pending ? hostproto::kPending
+                      : p.state == State::Paid  ? hostproto::kPaid
+                                                : hostproto::kDeclined;
+  a = {p.id, state, p.productId, p.currency, p.tier, {}};
+  what = std::string(state) + " " + p.id;
+  return hostproto::formatPurchaseAnswer(a);
 }
 
 void PurchaseModel::restart() {
-  while (!asked_.empty()) {
-    if (rng_() % 2) pay(asked_.front());
-    asked_.pop_front();
+  for (auto& p : purchases_) {
+    if (p.state != State::Asked) continue;
+    unsigned roll = unsigned(rng_() % 3);
+    p.state = roll == 0 ? State::Paid : roll == 1 ? State::Declined : State::Pending;
   }
 }
 
 std::string PurchaseModel::owedList() const {
-  std::string out;
-  for (const auto& p : paid_)
-    if (!p.acked) out += (out.empty() ? "" : ",") + p.productId;
-  return out;
+  std::vector<hostproto::PurchaseAnswer> owed;
+  for (const auto& p : purchases_) {
+    if ((p.state == State::Paid && !p.acked) || p.state == State::Pending)
+      owed.push_back({p.id, p.state == State::Paid ? hostproto::kPaid : hostproto::kPending, p.productId, p.currency,
+                      p.tier, {}});
+  }
+  return hostproto::formatOwedList(owed);
 }
 
 }  // namespace monkey
