@@ -253,7 +253,7 @@ TEST(WildScreen, AUsedSearchSaysWhenTheNextOneOpens) {
   w.search(2);
   w.confirm();
   EXPECT_TRUE(w.shown(next));
-  EXPECT_EQ(w.text(next), "Next search in 12:00");
+  EXPECT_EQ(w.text(next), "Next search in 12 h");
 
   WildWorld ahead(20261229, 20261231);
   ahead.openWild();
@@ -263,9 +263,9 @@ TEST(WildScreen, AUsedSearchSaysWhenTheNextOneOpens) {
     int hour, min, sec;
     const char* text;
   };
-  for (const Case& c : {Case{12, 0, 0, "Next search in 12:00"}, Case{23, 59, 30, "Next search in 00:01"},
-                        Case{23, 59, 59, "Next search in 00:01"}, Case{0, 0, 0, "Next search in 24:00"},
-                        Case{9, 14, 1, "Next search in 14:46"}}) {
+  for (const Case& c : {Case{12, 0, 0, "Next search in 12 h"}, Case{23, 59, 30, "Next search in 1 min"},
+                        Case{23, 59, 59, "Next search in 1 min"}, Case{0, 0, 0, "Next search in 24 h"},
+                        Case{9, 14, 1, "Next search in 14 h 46 min"}, Case{23, 7, 0, "Next search in 53 min"}}) {
     std::tm t{};
     t.tm_hour = c.hour, t.tm_min = c.min, t.tm_sec = c.sec;
     EXPECT_EQ(game::nextSearchText(t), c.text) << c.hour << ":" << c.min << ":" << c.sec;

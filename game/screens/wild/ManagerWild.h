@@ -20,7 +20,7 @@
 // Presentation only (the rules above are done at the press): the box opens at once with
 // the magnifier searching for kSearchSeconds of game time, then shows the item, its name and
 // its amount; OK works throughout. While the day's search is used, NextSearch says how long
-// until the next one opens at local midnight ("Next search in HH:MM"), updated each second.
+// until the next one opens at local midnight ("Next search in 13 h 53 min"), updated each second.
 #include <string>
 #include <vector>
 
@@ -51,7 +51,7 @@ class ManagerWild : public engine::Component {
   engine::Text* ItemName = nullptr;        // what was found, above the amount
   engine::Text* Title = nullptr;           // the box's title: searching, then found
   engine::Object* Searching = nullptr;     // the searching magnifier, in the box
-  engine::Text* NextSearch = nullptr;      // "Next search in HH:MM" under the button
+  engine::Text* NextSearch = nullptr;      // "Next search in 13 h 53 min" under the button
   // Filled by the controller.
   std::vector<engine::Picture> pics;  // item n at entry n - 1
   ManagerUi* maUi = nullptr;

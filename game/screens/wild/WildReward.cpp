@@ -1,7 +1,7 @@
 #include "game/screens/wild/WildReward.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 #include "engine/core/Providers.h"
 #include "game/core/Keys.h"
@@ -35,9 +35,11 @@ std::string nextSearchText(const std::tm& now) {
   int secondsIntoDay = std::clamp(now.tm_hour, 0, 23) * 3600 + std::clamp(now.tm_min, 0, 59) * 60 +
                        std::clamp(now.tm_sec, 0, 60);
   int minutesLeft = std::max(1, (24 * 3600 - secondsIntoDay + 59) / 60);
-  char text[32];
-  std::snprintf(text, sizeof text, "Next search in %02d:%02d", minutesLeft / 60, minutesLeft % 60);
-  return text;
+  int hours = minutesLeft / 60, minutes = minutesLeft % 60;
+  std::string left = hours == 0     ? std::to_string(minutes) + " min"
+                     : minutes == 0 ? std::to_string(hours) + " h"
+                                    : std::to_string(hours) + " h " + std::to_string(minutes) + " min";
+  return "Next search in " + left;
 }
 
 }  // namespace game

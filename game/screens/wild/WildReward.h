@@ -34,8 +34,9 @@ WildReward wildReward(int n);
 // One draw: 1..14.
 int drawWildItem(engine::Random& random);
 
-// "Next search in HH:MM": the time from `now` (local) to the next local midnight, rounded up
-// to a whole minute so it never reads 00:00 while the search is still closed.
+// "Next search in 13 h 53 min" (or "12 h", "1 min"): the time from `now` (local) to the next
+// local midnight, as a duration, rounded up to a whole minute so it never reads 0 min while
+// the search is still closed.
 std::string nextSearchText(const std::tm& now);
 
 }  // namespace game
