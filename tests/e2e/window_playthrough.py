@@ -604,7 +604,8 @@ def first_run(p, game):
     p.step = "login"
     login_confirm = p.t(S, "Canvas/LoginForm/ConfirmBtn")
     p.wait_shown(login_confirm)
-    p.fill(p.t(S, "Canvas/LoginForm/Account"), "hero01")
+    # Registering filled in the account: typed over, as a player may.
+    p.fill(p.t(S, "Canvas/LoginForm/Account"), "hero01", clear=6)
     p.fill(p.t(S, "Canvas/LoginForm/Password"), "secret1")
     p.shot("login-form")
     since = p.mark()
@@ -757,7 +758,7 @@ def first_run(p, game):
     p.wait_log(f"index:{n}", 1)
     p.click_and_event(confirm_reward, "Event:Receive_Wild_Search_Reward")
     # The box is gone once the Search plate under it shows; the day's search is used, so
-    # "Next search in HH:MM" stands where nothing stood before the search.
+    # "Next search in 12 h" stands where nothing stood before the search.
     p.wait_shown(p.t("WildScene", "WildCanvas/SearchLabel"))
     next_search = p.t("WildScene", "WildCanvas/NextSearch")
     p.wait_changed(next_search, unsearched)

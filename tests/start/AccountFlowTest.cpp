@@ -61,7 +61,7 @@ TEST(Registration, TheRegistrationFieldsTakeOnlyLettersAndDigitsTheLoginFieldsAn
   EXPECT_EQ(w.text(p::kLoginAccount), "hero 42!");
 }
 
-TEST(Registration, ASuccessShowsTheEmptyLoginFormAndStoresNothingOfTheAccount) {
+TEST(Registration, ASuccessShowsTheLoginFormWithTheNewAccountAndStoresNothingOfIt) {
   StartWorld w;
   w.openStart();
   w.sendRegistration("knight7", "s3cretpw", "s3cretpw");
@@ -70,7 +70,8 @@ TEST(Registration, ASuccessShowsTheEmptyLoginFormAndStoresNothingOfTheAccount) {
   EXPECT_EQ(w.text(p::kTipText), "Successfully Registered!");
   EXPECT_TRUE(w.shown(p::kLogin));
   EXPECT_FALSE(w.shown(p::kReg));
-  for (auto* field : {&p::kRegAccount, &p::kRegPassword, &p::kRegAgain, &p::kLoginAccount}) EXPECT_EQ(w.text(*field), "");
+  for (auto* field : {&p::kRegAccount, &p::kRegPassword, &p::kRegAgain, &p::kLoginPassword}) EXPECT_EQ(w.text(*field), "");
+  EXPECT_EQ(w.text(p::kLoginAccount), "knight7") << "only the password is left to type";
   EXPECT_TRUE(w.sent("Regiter_Success"));
   EXPECT_TRUE(w.hasLog("knight7"));  // the account name is logged ...
   for (const auto& line : w.engine.log().lines())  // ... the password never

@@ -322,9 +322,14 @@ void ManagerStart::RegResult(const std::string& ret) {
 
 void ManagerStart::regSucceeded() {
   ShowTip(starttip::kRegistered);
-  engine().log().info(textOf(RegPanel.ActText));
+  const std::string account = textOf(RegPanel.ActText);
+  engine().log().info(account);
   // Late, the player may have left the form meanwhile: then there is no form to swap.
-  if (RegPanel.Panel && RegPanel.Panel->active()) swapForms();
+  if (RegPanel.Panel && RegPanel.Panel->active()) {
+    swapForms();
+    // The new account is the one to log in with: only its password is left to type.
+    if (loginPanel.ActText) loginPanel.ActText->setText(account);
+  }
   send(ev::kRegiterSuccess);
 }
 
