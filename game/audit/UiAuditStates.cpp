@@ -158,6 +158,17 @@ std::vector<engine::AuditState> buildStates() {
       profile("stress") + "load AdvScene\ntap UiCanvas/TopBar/CoinChargeBtn\ntap UiCanvas/CoinRechargePanel/CoinTier9\n"
                           "host UiManager ShopResult \"The store declined the payment\"\n",
       {{kHubTip, kHubValues}});
+  // A payment the store says is pending (one begun in the store's own app), and a
+  // tier refused because the balance could not hold it.
+  add("coin-shop", "pending",
+      profile("stress") + "load AdvScene\ntap UiCanvas/TopBar/CoinChargeBtn\n"
+                          "host UiManager ShopResult \"{\\\"purchase\\\":\\\"promo-1\\\",\\\"state\\\":\\\"pending\\\","
+                          "\\\"product\\\":\\\"twelveheroes.recharge.9\\\",\\\"currency\\\":\\\"Coin\\\",\\\"tier\\\":9}\"\n",
+      {{kHubTip, kHubValues}});
+  add("diamond-shop", "no-room",
+      profile("stress") + "set-pref Diamond 2147480000\nload AdvScene\ntap UiCanvas/TopBar/DiaChargeBtn\n"
+                          "tap UiCanvas/DiaRechargePanel/DiaTier9\n",
+      {{kHubTip, kHubValues}});
 
   // ---- heroes ------------------------------------------------------------------------------
   for (const char* kind : {"mid", "stress"}) {

@@ -321,8 +321,7 @@ TEST(Purchases, NoAcknowledgementBeforeTheCreditIsInTheFile) {
   w.answer("UiManager", "ShopResult", answerOf(w.purchaseIds().at(0), "paid"));
   EXPECT_EQ(w.prefs().getInt("Diamond"), diamonds + 10000);
   EXPECT_TRUE(w.acks().empty());
-  EXPECT_EQ(w.text(p::kTipText),
-            "Purchase Succeed. It is saved with your progress once the game's folder can be written.");
+  EXPECT_EQ(w.text(p::kTipText), "Purchase Succeed. It is saved once the game's folder can be written.");
   w.h.waitGame(3);
   EXPECT_TRUE(w.acks().empty()) << "still not in the file";
   w.faults->full = false;

@@ -22,8 +22,7 @@ inline constexpr const char* kTipClose = "TipClose";  // log line of the tip's c
 inline constexpr const char* kPurchaseSucceed = "Purchase Succeed";
 inline constexpr const char* kPurchaseFailed = "Purchase Failed";
 // A credit the store could not write yet: it is kept, and saved with the rest of the progress.
-inline constexpr const char* kPurchaseNotSaved =
-    "Purchase Succeed. It is saved with your progress once the game's folder can be written.";
+inline constexpr const char* kPurchaseNotSaved = "Purchase Succeed. It is saved once the game's folder can be written.";
 // The host said the payment waits (cash, a bank transfer, a parent's approval).
 inline constexpr const char* kPurchasePending = "Your payment is pending. It is credited when it completes.";
 // A tier refused before the sale: the balance could not hold what it credits.
