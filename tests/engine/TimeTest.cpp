@@ -142,6 +142,7 @@ TEST(Time, AZeroDelayAskedForAgainAdvancesOncePerFrame) {
     w.engine.safePoint();
     EXPECT_EQ(w.t->spins, first + 1) << "outside a pass a zero delay runs at the next one";
     EXPECT_EQ(w.engine.scheduler().nextDue(), w.engine.gameTime()) << "a held entry is due now for a sleeping loop";
+    EXPECT_EQ(w.engine.secondsUntilWork(), 0) << "a window that sleeps while idle wakes for it";
     int before = w.t->spins;
     w.h.frames(10);
     EXPECT_EQ(w.t->spins - before, 10) << (routine ? "wait(0) loop" : "zero-delay self-start");
