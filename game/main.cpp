@@ -43,7 +43,7 @@ const char* kUsage =
     "       twelve-heroes --headless --script FILE|-   run a script without a window\n"
     "       twelve-heroes --screenshot FILE.png [--scene NAME] [--script FILE] [--wait S]\n"
     "       twelve-heroes prefs dump|get KEY|set KEY VALUE|set-string KEY VALUE|delete-all\n"
-    "       twelve-heroes ui-audit [--out DIR]   check the layout of every screen state\n";
+    "       twelve-heroes ui-audit [--out DIR] [--screen WxH]   check the layout of every screen state\n";
 
 // The help's one usage block is ours (every way to start the game), not CLI11's one line;
 // a subcommand's help keeps CLI11's.
@@ -65,6 +65,7 @@ struct Options {
   std::vector<std::string> prefsArgs;
   std::string auditOut;
   bool auditAllRules = false;
+  std::string auditScreen = "1280x720";
 };
 
 // ---- what a value may be ------------------------------------------------------------------
@@ -153,6 +154,17 @@ void addOptions(CLI::App& app, Options& o) {
   auto* audit = app.add_subcommand("ui-audit", "check the layout of every screen state; exit 1 on any violation");
   audit->add_option("--out", o.auditOut, "write a PNG of each state to this folder")->check(kNotEmpty);
   audit->add_flag("--all-rules", o.auditAllRules, "also the smallest text size and the gap between targets");
+  audit->add_option("--screen", o.auditScreen, "draw and check every state on a screen of WxH pixels (default 1280x720)")
+      ->check(CLI::Validator(
+          [](std::string& s) -> std::string {
+            int w = 0, h = 0;
+            char x = 0, rest = 0;
+            if (std::sscanf(s.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w < 320 || h < 180 ||
+                w > 8192 || h > 8192)
+              return "expected WxH, from 320x180 to 8192x8192, got \"" + s + "\"";
+            return "";
+          },
+          "WxH"));
 }
 
 // ---- reading the options ------------------------------------------------------------------
@@ -333,6 +345,7 @@ int main(int argc, char** argv) {
     engine::AuditRunOptions audit;
     audit.outDir = opt.auditOut;
     audit.rules = game::uiAuditRules(opt.auditAllRules);
+    std::sscanf(opt.auditScreen.c_str(), "%dx%d", &audit.screenWidth, &audit.screenHeight);
     return engine::runAudit(game::uiAuditStates(), [&] { return game::makeAuditWorld(assets); }, audit, std::cout);
   }
   std::string scriptText;

@@ -68,7 +68,7 @@ int runAudit(const std::vector<AuditState>& states, const std::function<AuditWor
       continue;
     }
     std::string error;
-    auto canvas = OffscreenCanvas::create(eng.log(), error);
+    auto canvas = OffscreenCanvas::create(eng.log(), error, options.screenWidth, options.screenHeight);
     if (!canvas) {
       rows.push_back({s.screen, s.state, {"setup", "(canvas)", error}});
       continue;

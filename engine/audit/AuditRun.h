@@ -41,6 +41,10 @@ struct AuditWorld {
 struct AuditRunOptions {
   std::filesystem::path outDir;
   AuditRules rules;
+  // The screen each state is drawn on and checked at, in pixels: the canvas letterboxed into
+  // it as a window or a phone shows it (CanvasView.h), so texts are measured as drawn at that
+  // size. A phone held sideways: 2340x1080 (19.5:9), 2400x1080 (20:9).
+  int screenWidth = 1280, screenHeight = 720;
 };
 
 int runAudit(const std::vector<AuditState>& states, const std::function<AuditWorld()>& makeWorld,

@@ -85,7 +85,9 @@ double relativeLuminance(const Color& c);
 double contrastRatio(const Color& a, const Color& b);
 
 // Paints the engine's current screen into `canvas` and returns every violation, in the
-// order of the rules above. `canvas` must be the canvas size (1280x720).
+// order of the rules above. `canvas` may have any size: the canvas is letterboxed into it
+// (CanvasView.h) and pixels are read where it is drawn; sizes are reported in canvas units
+// where the rule says so, else in the canvas's pixels.
 std::vector<AuditFinding> auditScreen(Engine& engine, OffscreenCanvas& canvas, const AuditRules& rules);
 
 }  // namespace engine

@@ -150,6 +150,8 @@ std::vector<engine::AuditState> buildStates() {
   // first win with the longest texts: three long hero names, a 10-digit team strength and
   // "Opens level 10".
   add("adventure", "won-chosen", profile("mid") + "load AdvScene\ntap Canvas/Map/Level2\n");
+  // Back with nothing open: the hint that a second Back quits.
+  add("adventure", "back-hint", profile("mid") + "load AdvScene\nkey back\nwait 0.1\n");
   add("adventure", "preview-stress",
       profile("stress") + "set-pref Fighter1 10\nset-pref Fighter2 7\nset-pref Fighter3 2\nset-pref Level9 1\n"
                           "set-pref Level10 0\nload AdvScene\n");

@@ -36,7 +36,9 @@ std::string after(const engine::AuditState& state, const std::string& ending) {
   engine::connectEventPath(runner, *world.engine);
   auto result = runner.run(state.script + ending + "frames 2\n", state.screen + "-" + state.state);
   EXPECT_TRUE(result.ok) << result.message;
-  EXPECT_FALSE(world.engine->quitRequested()) << state.screen << "-" << state.state;
+  // One Back never quits; only a second one does (a state that shows the hint already).
+  if (state.script.find("key back") == std::string::npos)
+    EXPECT_FALSE(world.engine->quitRequested()) << state.screen << "-" << state.state;
   return shownObjects(*world.engine);
 }
 
