@@ -21,8 +21,8 @@ struct Combatant {
   // Alive, at home, with these numbers. Negative values are taken as 0: a negative attack
   // would heal and a negative HP would break the invariant.
   void Init(std::int32_t hp, std::int32_t atk, engine::Vec2 home, engine::Vec2 strikePos);
-  // Takes one strike of `Dam` (>= 0); dies when that leaves 0 HP.
-  void MeInjured(std::int32_t Dam);
+  // Takes one strike of `damage` (>= 0); dies when that leaves 0 HP.
+  void MeInjured(std::int32_t damage);
   void SetDeath() { isDeath = true; }
 };
 

@@ -136,7 +136,7 @@ engine::Routine ManagerBattle::Vanish(RolePp* beaten) {
   beaten->SetDeath();
 }
 
-engine::Routine ManagerBattle::DamTextShow(std::int32_t Dam) {
+engine::Routine ManagerBattle::DamTextShow(std::int32_t damage) {
   if (!DamText) co_return;
   engine::Object& shared = DamText->object();
   engine::Vec2 at = Target ? Target->bodyPosition() : engine::Vec2{};
@@ -149,7 +149,7 @@ engine::Routine ManagerBattle::DamTextShow(std::int32_t Dam) {
     label->rect().setWorldPosition(spot);
     label->rect().setDepth(0);
   }
-  if (auto* text = label->get<engine::Text>()) text->setText("-" + std::to_string(Dam));
+  if (auto* text = label->get<engine::Text>()) text->setText("-" + std::to_string(damage));
   label->setVisible(true);
   co_await engine::wait(kDamageShowSeconds);
   if (pooled) DamPool->ReturnCacheGameObejct(label);

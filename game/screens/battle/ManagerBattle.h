@@ -86,12 +86,12 @@ class ManagerBattle : public engine::Component {
 
   void HeroInit(int i);
   void EnemyInit(int i);
-  // Shows "-Dam" 60 units over the struck body for 0.7 s of game time. With DamPool each
+  // Shows "-damage" 60 units over the struck body for 0.7 s of game time. With DamPool each
   // strike gets its own copy of DamText from the pool (returned when its time is up), so
   // numbers of strikes less than 0.7 s apart stand side by side for their full time. Without
   // a pool every strike shows the one DamText, and the end of an earlier display hides the
   // number even when a later strike has shown it again.
-  engine::Routine DamTextShow(std::int32_t Dam);
+  engine::Routine DamTextShow(std::int32_t damage);
   // The battle end: stops the music; a loss sends "Event:Lose_Level", plays "Lose" and shows
   // the lose panel; a win plays "Win", pays the rewards into the store (BattleRewards), fills
   // the win panel, shows it and sends "Event:Pass_Level". Everything is stored before the
