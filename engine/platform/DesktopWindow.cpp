@@ -16,6 +16,7 @@
 #include "engine/platform/FontLibrary.h"
 #include "engine/platform/InitialWindowSize.h"
 #include "engine/platform/InputTranslator.h"
+#include "engine/platform/MixerAudioDevice.h"
 #include "engine/platform/Painter.h"
 #include "engine/platform/SceneCollector.h"
 #include "engine/ui/UiInput.h"
@@ -368,7 +369,9 @@ int runWindow(Engine& engine, const WindowOptions& options) {
     printNoWindow(error);
     return 2;
   }
-  return window.run();
+  int code = window.run();
+  if (auto* mixer = dynamic_cast<MixerAudioDevice*>(&engine.audio())) mixer->leaveOpenAtExit();
+  return code;
 }
 
 }  // namespace engine

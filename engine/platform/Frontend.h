@@ -43,7 +43,9 @@ struct WindowOptions {
 };
 
 // Opens the window and runs the game loop until the window is closed; returns the process
-// exit code (0 after a normal close).
+// exit code (0 after a normal close). The process is expected to end then: the SDL2_mixer
+// device, if the engine has one, is left open for the system to close (see
+// MixerAudioDevice::leaveOpenAtExit), so that quitting does not wait on SDL's sound thread.
 //
 // The loop: events (pointer, keyboard, text, window) go to engine.input(); then one
 // engine.frame(dt) with the real time since the previous frame (at most 0.25 s); then the

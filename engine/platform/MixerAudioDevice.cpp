@@ -51,6 +51,8 @@ MixerAudioDevice::~MixerAudioDevice() {
   Mix_HaltChannel(-1);
   for (auto& [file, load] : loads_)
     if (Mix_Chunk* chunk = load.result.get().chunk) Mix_FreeChunk(chunk);
+  // Halted, the mixer's thread holds no chunk: it only mixes silence until the process ends.
+  if (leaveOpen_) return;
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);

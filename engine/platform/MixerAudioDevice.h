@@ -47,6 +47,11 @@ class MixerAudioDevice : public AudioDevice {
 
   int mixerChannels() const { return allocated_; }
 
+  // For a process about to end: stops every sound now, and the destructor then leaves SDL's
+  // device open for the process's end to close. Closing it would wait for SDL's sound thread
+  // to play out two buffers of silence first (46 ms here), which nobody hears at exit.
+  void leaveOpenAtExit() { leaveOpen_ = true; }
+
  private:
   using Clock = std::chrono::steady_clock;
   struct Loaded {
@@ -84,6 +89,7 @@ class MixerAudioDevice : public AudioDevice {
   Log& log_;
   bool paused_ = false;
   Clock::time_point pausedAt_{};
+  bool leaveOpen_ = false;
   int allocated_ = 0;
   int frequency_ = 0, outChannels_ = 0, bytesPerSample_ = 0;
   // Queries are const but may pick up a finished load and start a waiting sound.
