@@ -229,6 +229,11 @@ std::vector<engine::AuditState> buildStates() {
   add("bag-detail", "long-name", profile("stress") + "load BagScene\ntap BagCanvas/Shelf/Box10\n");
   std::vector<std::string> bagValues = {"BagCanvas/BagDetail/Panel/OwnText"};
   bagValues.insert(bagValues.end(), kHubValues.begin(), kHubValues.end());
+  add("bag", "empty", "load StartScene\nload BagScene\n");
+  // The last diamond box used: the panel at "Own: 0" over an emptied bag, under the box's tip.
+  add("bag-detail", "used-up",
+      profile("mid") + "load BagScene\ntap BagCanvas/Shelf/Box4\nrandom 0\ntap BagCanvas/BagDetail/Panel/UseBtn\n",
+      {{kHubTip, bagValues}});
   for (auto& [when, wait] : kToastWaits) {
     add("bag-detail", (std::string("use-toast-") + when).c_str(),
         profile("mid") + "load BagScene\ntap BagCanvas/Shelf/Box1\ntap BagCanvas/BagDetail/Panel/UseBtn\n" + wait,

@@ -47,6 +47,19 @@ TEST(BagScreen, OnTheFirstRunEverySlotIsClosed) {
   EXPECT_FALSE(w.shown(path::kDetail));
   EXPECT_FALSE(w.h.tap(path::slot(1)));
   EXPECT_TRUE(w.events().empty());
+  EXPECT_TRUE(w.shown("BagCanvas/Shelf/Empty")) << "an empty bag says so";
+}
+
+TEST(BagScreen, ABagEmptiedByAUseSaysItIsEmpty) {
+  BagWorld w;
+  w.setCount(14, 1);
+  w.openBag();
+  EXPECT_FALSE(w.shown("BagCanvas/Shelf/Empty"));
+  w.tap(path::slot(1));
+  w.engine.random().pushNext(0);
+  w.use();
+  EXPECT_EQ(w.count(14), 0);
+  EXPECT_TRUE(w.shown("BagCanvas/Shelf/Empty"));
 }
 
 TEST(BagScreen, HeldItemsFillTheFirstSlotsInAscendingItemNumber) {

@@ -47,6 +47,7 @@ void ManagerBag::describe(engine::Fields<ManagerBag>& f) {
   f.ref("OwnText", &ManagerBag::OwnText);
   f.ref("Intro", &ManagerBag::Intro);
   f.ref("PropName", &ManagerBag::PropName);
+  f.ref("EmptyText", &ManagerBag::EmptyText);
 }
 
 void ManagerBag::onCreate() {
@@ -89,6 +90,7 @@ void ManagerBag::UpdateNum() {
     if (slot.NumsText) slot.NumsText->setText(std::to_string(counts[i]));
     setLabel(slot.NameText, itemName(TrueOrder[i]));
   }
+  show(EmptyText, TrueOrder.empty());
 }
 
 void ManagerBag::SetDetail(int order) {

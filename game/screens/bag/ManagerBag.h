@@ -20,7 +20,8 @@
 // detail panel and the slots, shows the tip, refreshes the hub's currencies after a box and
 // sends "Use_Bag_Item" + item. A hero raised by its pieces is told by the hub's toast instead
 // of a tip (ManagerUi::ShowToast), with the "Own:" count counting down. With no item chosen yet (BoxIndex -1) "UseBtn" only plays
-// "Click". Other names are ignored.
+// "Click". Other names are ignored. EmptyText ("Your bag is empty", with where items come
+// from) shows while no slot holds anything.
 //
 // Damaged stored values (a counter below 0, text in a counter, a count for an item past 14,
 // a hero record that is not sound) are logged once per visit, never shown as items and never
@@ -57,6 +58,7 @@ class ManagerBag : public engine::Component {
   engine::Text* OwnText = nullptr;
   engine::Text* Intro = nullptr;
   engine::Text* PropName = nullptr;      // the detail panel's title: what the item is
+  engine::Object* EmptyText = nullptr;   // shown while the bag holds nothing
   // Filled by the controller.
   std::vector<engine::Picture> PropPic;  // item n at entry n - 1
   ManagerUi* MaUi = nullptr;
