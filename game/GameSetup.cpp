@@ -6,8 +6,8 @@
 #include "game/core/BackKey.h"
 #include "game/core/Registration.h"
 #include "game/core/StaticMes.h"
-#include "game/screens/hub/PurchaseService.h"
-#include "game/screens/hub/ShopPrices.h"
+#include "game/services/PurchaseService.h"
+#include "game/services/ShopPrices.h"
 
 namespace game {
 

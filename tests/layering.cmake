@@ -38,7 +38,7 @@ foreach(f IN LISTS sources)
   file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]((${alternatives})/|\\.\\./)")
   foreach(line IN LISTS lines)
     file(RELATIVE_PATH rel ${SOURCE} ${f})
-    list(APPEND problems "${rel}: ${line}  (${LAYER}/ may include only ${LAYER}/ and system headers)")
+    list(APPEND problems "${rel}: ${line}  (${LAYER}/ may not include ${alternatives} or use \"../\")")
   endforeach()
 endforeach()
 

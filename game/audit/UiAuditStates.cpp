@@ -6,7 +6,7 @@
 #include "engine/bridge/ScriptedHost.h"
 #include "engine/core/Engine.h"
 #include "game/GameSetup.h"
-#include "game/screens/hub/ShopPrices.h"
+#include "game/services/ShopPrices.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/storage/PrefStore.h"
-#include "game/screens/heroes/HeroRecord.h"
+#include "game/rules/HeroRecord.h"
 
 namespace {
 

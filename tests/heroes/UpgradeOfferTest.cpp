@@ -3,7 +3,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/storage/PrefStore.h"
-#include "game/screens/heroes/HeroRecord.h"
+#include "game/rules/HeroRecord.h"
 #include "game/screens/heroes/UpgradeOffer.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "HostFixture.h"
 
-#include "game/screens/hub/PurchaseRecords.h"
+#include "game/rules/PurchaseRecords.h"
 #include "protocol/HostProtocol.h"
 
 #include <fstream>

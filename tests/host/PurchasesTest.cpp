@@ -6,7 +6,7 @@
 #include "HostFixture.h"
 #include "protocol/HostProtocol.h"
 #include "engine/ui/Utf8.h"
-#include "game/screens/hub/ShopPrices.h"
+#include "game/services/ShopPrices.h"
 #include "host/ProductCatalogue.h"
 #include "support/FileBytes.h"
 

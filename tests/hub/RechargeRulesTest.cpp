@@ -6,8 +6,8 @@
 
 #include "protocol/HostProtocol.h"
 
-#include "game/screens/hub/PurchaseRecords.h"
-#include "game/screens/hub/RechargeRules.h"
+#include "game/rules/PurchaseRecords.h"
+#include "game/rules/RechargeRules.h"
 
 namespace {
 

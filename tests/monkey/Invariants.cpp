@@ -3,8 +3,8 @@
 #include <set>
 
 #include "game/core/Keys.h"
-#include "game/screens/heroes/HeroRecord.h"
-#include "game/screens/hub/PurchaseRecords.h"
+#include "game/rules/HeroRecord.h"
+#include "game/rules/PurchaseRecords.h"
 
 namespace monkey {
 

@@ -1,6 +1,6 @@
 #include "PurchaseModel.h"
 
-#include "game/screens/hub/RechargeRules.h"
+#include "game/rules/RechargeRules.h"
 #include "protocol/HostProtocol.h"
 
 namespace monkey {

@@ -6,7 +6,7 @@
 #include "game/screens/battle/BattleLevel.h"
 #include "game/screens/battle/BattleRewards.h"
 #include "game/screens/battle/FighterSlots.h"
-#include "game/screens/heroes/HeroRecord.h"
+#include "game/rules/HeroRecord.h"
 
 namespace game {
 

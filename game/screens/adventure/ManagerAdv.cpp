@@ -10,7 +10,7 @@
 #include "game/core/Show.h"
 #include "game/core/StaticMes.h"
 #include "game/screens/adventure/LevelState.h"
-#include "game/screens/heroes/HeroRecord.h"
+#include "game/rules/HeroRecord.h"
 #include "game/screens/hub/ScreenNames.h"
 
 namespace game {

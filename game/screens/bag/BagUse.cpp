@@ -3,7 +3,7 @@
 #include "game/core/Analytics.h"
 #include "game/screens/bag/BagNames.h"
 #include "game/screens/bag/BoxRates.h"
-#include "game/screens/heroes/HeroRecord.h"
+#include "game/rules/HeroRecord.h"
 #include "game/screens/heroes/HeroScreenNames.h"
 
 namespace game {

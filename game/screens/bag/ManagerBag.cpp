@@ -15,7 +15,7 @@
 #include "game/screens/bag/BagUse.h"
 #include "game/screens/bag/BoxRates.h"
 #include "game/screens/heroes/HeroNames.h"
-#include "game/screens/heroes/HeroRecord.h"
+#include "game/rules/HeroRecord.h"
 #include "game/screens/hub/ManagerUi.h"
 #include "game/screens/hub/ScreenNames.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/PrefStore.h"
 #include "game/core/Keys.h"
-#include "game/screens/heroes/HeroRecord.h"
+#include "game/rules/HeroRecord.h"
 
 namespace game {
 

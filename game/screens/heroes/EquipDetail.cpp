@@ -4,7 +4,7 @@
 
 #include "engine/ui/Widgets.h"
 #include "game/core/Show.h"
-#include "game/screens/heroes/HeroRecord.h"
+#include "game/rules/HeroRecord.h"
 #include "game/screens/heroes/HeroScreenNames.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/screens/heroes/FighterTeam.h"
 
 #include "engine/storage/PrefStore.h"
-#include "game/screens/heroes/HeroRecord.h"
+#include "game/rules/HeroRecord.h"
 
 namespace game {
 

@@ -36,7 +36,7 @@
 #include "game/screens/heroes/EquipDetail.h"
 #include "game/screens/heroes/HeroBox.h"
 #include "game/screens/heroes/HeroDetail.h"
-#include "game/screens/heroes/HeroRecord.h"
+#include "game/rules/HeroRecord.h"
 #include "game/screens/heroes/TeamDetail.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "game/core/Analytics.h"
 #include "game/core/Keys.h"
-#include "game/screens/heroes/HeroRecord.h"
+#include "game/rules/HeroRecord.h"
 #include "game/screens/heroes/HeroScreenNames.h"
 
 namespace game {

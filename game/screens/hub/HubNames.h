@@ -31,7 +31,8 @@ inline constexpr const char* kPurchaseNoRoomDiamonds = "You cannot hold that man
 // A recharge tier's price label (on its "Price" pill): the host's price, or this without one.
 inline constexpr const char* kTierPriceLabel = "Price/Label";
 inline constexpr const char* kTierNoPrice = "Buy";
-inline constexpr const char* kOutsideCall = "This is outside Call Talvo";  // log line of every ShopResult
+// A recharge tier's amount label: what the tier credits, from the table the credit uses.
+inline constexpr const char* kTierAmountLabel = "Amount";
 inline constexpr const char* kMusicOn = "Music On";
 inline constexpr const char* kMusicOff = "Music Off";
 inline constexpr const char* kSoundOn = "Sound On";

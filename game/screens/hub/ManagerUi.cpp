@@ -12,10 +12,10 @@
 #include "game/core/StaticMes.h"
 #include "game/screens/hub/HubNames.h"
 #include "game/screens/hub/HubNavigation.h"
-#include "game/screens/hub/PurchaseService.h"
-#include "game/screens/hub/RechargeRules.h"
+#include "game/services/PurchaseService.h"
+#include "game/rules/RechargeRules.h"
 #include "game/screens/hub/ScreenNames.h"
-#include "game/screens/hub/ShopPrices.h"
+#include "game/services/ShopPrices.h"
 
 namespace game {
 
@@ -65,6 +65,7 @@ void ManagerUi::onCreate() {
   PlayerMesUpdate();
   UiPos();
   showSwitches();
+  showAmounts();
   showPrices();
 }
 
@@ -72,10 +73,12 @@ void ManagerUi::onEnable() {
   subscribeButtons<&ManagerUi::UiSceneBtn>(this, eventName::kBtnHandlerInUI);
   PurchaseService::of(engine()).listen(
       this, [this](PurchaseOutcome outcome, const std::string& currency) { showPurchaseOutcome(outcome, currency); });
+  ShopPrices::of(engine()).listen(this, [this] { showPrices(); });
 }
 void ManagerUi::onDisable() {
   unsubscribeButtons<&ManagerUi::UiSceneBtn>(this, eventName::kBtnHandlerInUI);
   PurchaseService::of(engine()).stopListening(this);
+  ShopPrices::of(engine()).stopListening(this);
 }
 
 // ---- for the screen underneath --------------------------------------------------------------
@@ -204,6 +207,18 @@ void ManagerUi::showPurchaseOutcome(PurchaseOutcome outcome, const std::string& 
       break;
   }
   UpdateMoney();
+}
+
+void ManagerUi::showAmounts() {
+  for (auto [shop, kind] : {std::pair{CoinRechargePanel, kCoinShop}, std::pair{DiaRechargePanel, kDiaShop}}) {
+    if (!shop) continue;
+    for (const auto& tierObj : shop->children()) {
+      engine::Object* labelObj = tierObj->find(hubtext::kTierAmountLabel);
+      auto* label = labelObj ? labelObj->get<engine::Text>() : nullptr;
+      std::int32_t amount = rechargeAmount(RechargeNumList, rechargeTier(tierObj->name()), kind);
+      if (label && amount > 0) label->setText(std::to_string(amount));
+    }
+  }
 }
 
 void ManagerUi::showPrices() {

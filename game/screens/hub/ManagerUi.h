@@ -40,7 +40,7 @@
 #include "engine/scene/Component.h"
 #include "game/core/ButtonRouter.h"
 #include "game/core/Feedback.h"
-#include "game/screens/hub/PurchaseService.h"
+#include "game/services/PurchaseService.h"
 #include "game/screens/hub/SoundSwitch.h"
 
 namespace engine {
@@ -94,6 +94,9 @@ class ManagerUi : public engine::Component {
   void showPurchaseOutcome(PurchaseOutcome outcome, const std::string& currency);
   // Called when the host's price list changed: every tier shows its product's price.
   void showPrices();
+  // Every tier's "Amount" label shows what it credits (RechargeNumList, x4 in the coin shop:
+  // the same numbers the purchase credits), when the overlay is created.
+  void showAmounts();
 
  protected:
   void onCreate() override;

@@ -13,7 +13,7 @@
 #include "game/core/Keys.h"
 #include "game/core/Show.h"
 #include "game/core/StaticMes.h"
-#include "game/screens/hub/PurchaseService.h"
+#include "game/services/PurchaseService.h"
 #include "game/screens/hub/ScreenNames.h"
 #include "game/screens/start/StartNames.h"
 #include "game/screens/start/StartRules.h"

@@ -56,7 +56,8 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/hub/PurchaseRecords.h"
+#include "game/core/Listeners.h"
+#include "game/rules/PurchaseRecords.h"
 #include "protocol/HostProtocol.h"
 
 namespace engine {
@@ -76,6 +77,9 @@ enum class PurchaseOutcome {
 
 class PurchaseService {
  public:
+  // Written to the log at every ShopResult.
+  static constexpr const char* kShopResultLogLine = "This is outside Call Talvo";
+
   ~PurchaseService();
   static PurchaseService& of(engine::Engine& engine);
   void install(engine::Engine& engine);
@@ -97,9 +101,9 @@ class PurchaseService {
   void keepThrough(const std::function<void()>& wipe);
 
   // Outcomes, in order, to every listener; `owner` names the listener for stopListening.
-  using Listener = std::function<void(PurchaseOutcome, const std::string& currency)>;
-  void listen(const void* owner, Listener listener);
-  void stopListening(const void* owner);
+  using Listener = Listeners<PurchaseOutcome, const std::string&>::Listener;  // (outcome, currency)
+  void listen(const void* owner, Listener listener) { outcomes_.listen(owner, std::move(listener)); }
+  void stopListening(const void* owner) { outcomes_.stopListening(owner); }
 
   // This run's purchases and those from before the last stop, oldest first.
   const std::vector<PurchaseRecord>& pending() { return load(), pending_; }
@@ -136,11 +140,7 @@ class PurchaseService {
   std::vector<PurchaseRecord> pending_;  // this run's
   std::vector<std::string> credited_;    // ids credited that a host may still list
   std::vector<std::string> heldAcks_;
-  struct Listening {
-    const void* owner;
-    Listener listener;
-  };
-  std::vector<Listening> listeners_;
+  Listeners<PurchaseOutcome, const std::string&> outcomes_;
   bool firstFormListSeen_ = false;
   bool loaded_ = false;
 };

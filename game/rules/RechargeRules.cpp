@@ -1,4 +1,4 @@
-#include "game/screens/hub/RechargeRules.h"
+#include "game/rules/RechargeRules.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "game/screens/hub/PurchaseService.h"
+#include "game/services/PurchaseService.h"
 
 #include <algorithm>
 #include <limits>
@@ -9,8 +9,7 @@
 #include "game/core/Analytics.h"
 #include "game/core/Keys.h"
 #include "game/core/StaticMes.h"
-#include "game/screens/hub/HubNames.h"
-#include "game/screens/hub/RechargeRules.h"
+#include "game/rules/RechargeRules.h"
 
 namespace game {
 
@@ -62,19 +61,7 @@ void PurchaseService::install(engine::Engine& engine) {
   engine.bridge().receive(proto::kUiManager, proto::kOwedPurchases, [this](const std::string& a) { OwedPurchases(a); });
 }
 
-void PurchaseService::listen(const void* owner, Listener listener) {
-  stopListening(owner);
-  listeners_.push_back({owner, std::move(listener)});
-}
-
-void PurchaseService::stopListening(const void* owner) {
-  std::erase_if(listeners_, [&](const Listening& l) { return l.owner == owner; });
-}
-
-void PurchaseService::announce(PurchaseOutcome outcome, const std::string& currency) {
-  auto copy = listeners_;  // a listener may stop listening while it is told
-  for (auto& l : copy) l.listener(outcome, currency);
-}
+void PurchaseService::announce(PurchaseOutcome outcome, const std::string& currency) { outcomes_.tell(outcome, currency); }
 
 // ---- the stored lists -----------------------------------------------------------------------
 
@@ -171,7 +158,7 @@ PurchaseService::Bought PurchaseService::buy(const std::string& productId, const
 // ---- answers --------------------------------------------------------------------------------
 
 void PurchaseService::ShopResult(const std::string& isOne) {
-  engine_->log().info(hubtext::kOutsideCall);
+  engine_->log().info(kShopResultLogLine);
   load();
   proto::ShopAnswer answer = proto::parseShopAnswer(isOne);
   switch (answer.form) {

@@ -1,4 +1,4 @@
-#include "game/screens/hub/PurchaseRecords.h"
+#include "game/rules/PurchaseRecords.h"
 
 #include <array>
 #include <random>

@@ -6,7 +6,8 @@
 // One per engine context (`of(engine)`). `install` (done by registerGame) makes the service
 // the bridge's standing receiver of "ProductPrices" to "UiManager", so a list that comes
 // while no hub overlay is loaded (the start screen, the battle) is kept for the next one;
-// a loaded overlay shows a new list at once (ManagerUi::showPrices).
+// the service finds no screen: it tells its listeners (`listen`) that the prices changed,
+// and an enabled hub overlay shows them at once (ManagerUi::showPrices).
 //
 // A list that cannot be read (not a JSON object of strings) is logged and changes nothing.
 // In a list that can, a price that is empty, longer than kMaxPriceLength UTF-16 units or
@@ -15,8 +16,12 @@
 // with no list (a host that sends none) the tiers show no price and buy as before.
 // Game thread only.
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
+
+#include "game/core/Listeners.h"
 
 namespace engine {
 class Engine;
@@ -38,8 +43,14 @@ class ShopPrices {
   // The price of `productId`, or "" when the host has given none.
   std::string price(const std::string& productId) const;
 
+  // Called after each list that changed the prices; `owner` names the listener for
+  // stopListening.
+  void listen(const void* owner, std::function<void()> changed) { changed_.listen(owner, std::move(changed)); }
+  void stopListening(const void* owner) { changed_.stopListening(owner); }
+
  private:
   engine::Engine* engine_ = nullptr;
+  Listeners<> changed_;
   std::map<std::string, std::string, std::less<>> prices_;
 };
 

@@ -1,11 +1,10 @@
-#include "game/screens/hub/ShopPrices.h"
+#include "game/services/ShopPrices.h"
 
 #include <algorithm>
 
 #include "protocol/HostProtocol.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Utf8.h"
-#include "game/screens/hub/ManagerUi.h"
 
 namespace game {
 
@@ -57,7 +56,7 @@ void ShopPrices::ProductPrices(const std::string& list) {
     }
     prices_[id] = price;
   }
-  if (auto* hub = engine_->findComponent<ManagerUi>()) hub->showPrices();
+  changed_.tell();
 }
 
 std::string ShopPrices::price(const std::string& productId) const {

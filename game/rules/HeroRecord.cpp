@@ -1,4 +1,4 @@
-#include "game/screens/heroes/HeroRecord.h"
+#include "game/rules/HeroRecord.h"
 
 #include <charconv>
 #include <limits>
