@@ -306,12 +306,14 @@ int runHeadless(const Options& o, engine::Engine& eng, engine::Harness& harness,
   return 0;
 }
 
-int runInWindow(const Options& o, engine::Engine& eng) {
+int runInWindow(const Options& o, engine::Engine& eng, const std::filesystem::path& dataDir) {
   engine::WindowOptions window;
   window.fullscreen = o.fullscreen;
   window.renderer = *engine::parseRendererKind(o.renderer);
   window.quitAfterFirstFrame = o.quitAfterFirstFrame;
   window.icon = eng.resources().fileOf("Image/ui/icon.png");
+  window.appId = "org.twelveheroes.twelveheroes";  // the desktop entry's name
+  window.stateFile = dataDir / "window.json";
   return engine::runWindow(eng, window);
 }
 
@@ -370,5 +372,5 @@ int main(int argc, char** argv) {
   }
   engine::Harness harness(eng);
   harness.load(startScene);
-  return windowed(opt) ? runInWindow(opt, eng) : runHeadless(opt, eng, harness, parts, scriptText);
+  return windowed(opt) ? runInWindow(opt, eng, dataDir) : runHeadless(opt, eng, harness, parts, scriptText);
 }

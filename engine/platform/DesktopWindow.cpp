@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/FontLibrary.h"
 #include "engine/platform/InitialWindowSize.h"
+#include "engine/platform/WindowPlacement.h"
 #include "engine/platform/InputTranslator.h"
 #include "engine/platform/MixerAudioDevice.h"
 #include "engine/platform/Painter.h"
@@ -80,22 +81,36 @@ bool DesktopWindow::open(std::string& error) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // Touches are handled as fingers; the mouse must not pretend to be one.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // The window's class on X11 and its app id on Wayland: what a desktop matches with the
+  // launcher's entry. A value already in the environment is the player's and stays.
+  if (!options_.appId.empty()) {
+    setenv("SDL_VIDEO_X11_WMCLASS", options_.appId.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", options_.appId.c_str(), 0);
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
   videoStarted_ = true;
-  SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {};
-  auto [w, h] = initialWindowSize({options_.width, options_.height}, {usable.w, usable.h});
+  std::optional<WindowState> saved;
+  if (!options_.stateFile.empty()) saved = readWindowState(options_.stateFile, engine_.log());
+  bool fullscreen = options_.fullscreen || (saved && saved->fullscreen);
+  std::optional<WindowRect> savedRect;
+  if (saved) savedRect = saved->windowed;
+  // The frame is not known before the window manager has drawn one: first a place for the
+  // window alone, then the same again with its frame once it is shown.
+  windowed_ = placeWindow(savedRect, usableAreas(), {}, {options_.width, options_.height}, kMinimumSize);
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options_.resizable ? SDL_WINDOW_RESIZABLE : 0);
-  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  bool known = !usableAreas().empty();
+  window_ = SDL_CreateWindow(options_.title.c_str(), known ? windowed_.x : int(SDL_WINDOWPOS_CENTERED),
+                             known ? windowed_.y : int(SDL_WINDOWPOS_CENTERED), windowed_.width, windowed_.height, flags);
   if (!window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
-  SDL_SetWindowMinimumSize(window_, 320, 180);
+  SDL_SetWindowMinimumSize(window_, kMinimumSize.width, kMinimumSize.height);
+  if (known && !fullscreen) framesToFit_ = kFramesToFit;
   loadIcon();
   if (!createRenderer(error)) return false;
   painter_ = std::make_unique<Painter>(renderer_, engine_.log(), software_ ? SDL_GetWindowSurface(window_) : nullptr,
@@ -260,6 +275,63 @@ int DesktopWindow::idleWaitMs() {
   return int(std::min(wait * 1000, double(kIdleWakeMs)));
 }
 
+std::vector<WindowRect> DesktopWindow::usableAreas() {
+  std::vector<WindowRect> areas;
+  for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) areas.push_back({r.x, r.y, r.w, r.h});
+  }
+  return areas;
+}
+
+WindowRect DesktopWindow::currentRect() const {
+  WindowRect r;
+  SDL_GetWindowPosition(window_, &r.x, &r.y);
+  SDL_GetWindowSize(window_, &r.width, &r.height);
+  return r;
+}
+
+// Once the window manager has framed the window (some frames after it is shown; never
+// without a window manager), the frame too must fit the screen's usable area.
+void DesktopWindow::fitFrameOnceFramed() {
+  FrameBorders frame;
+  if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) frame = {};
+  bool framed = frame.top > 0 || frame.left > 0 || frame.bottom > 0 || frame.right > 0;
+  if (!framed && --framesToFit_ > 0) return;
+  framesToFit_ = 0;
+  if (!framed || fullscreen()) return;
+  // From the place asked for, not the one taken: a window manager may have put the frame,
+  // not the window, at the asked position.
+  WindowRect placed = placeWindow(windowed_, usableAreas(), frame, {options_.width, options_.height}, kMinimumSize);
+  WindowRect now = currentRect();
+  if (placed.width != now.width || placed.height != now.height) SDL_SetWindowSize(window_, placed.width, placed.height);
+  if (placed.x != now.x || placed.y != now.y) SDL_SetWindowPosition(window_, placed.x, placed.y);
+  windowed_ = placed;
+}
+
+bool DesktopWindow::fullscreen() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP; }
+
+// Leaving full screen gives back the window as it was before, not SDL's idea of it.
+void DesktopWindow::toggleFullscreen() {
+  if (!fullscreen()) {
+    windowed_ = currentRect();
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  SDL_SetWindowFullscreen(window_, 0);
+  SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+  SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  // A window that opened full screen has had no frame yet: placed again once it has one.
+  framesToFit_ = kFramesToFit;
+}
+
+void DesktopWindow::keepPlace() {
+  if (options_.stateFile.empty() || !window_) return;
+  bool full = fullscreen();
+  if (!full) windowed_ = currentRect();
+  writeWindowState(options_.stateFile, {windowed_, full}, engine_.log());
+}
+
 int DesktopWindow::run() {
   DisplayList shown;
   bool redraw = true;
@@ -287,12 +359,10 @@ int DesktopWindow::run() {
           painter_ = std::make_unique<Painter>(renderer_, engine_.log(), software_ ? SDL_GetWindowSurface(window_) : nullptr);
           redraw = true;
           break;
-        case InputTranslator::Action::ToggleFullscreen: {
-          bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-          SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        case InputTranslator::Action::ToggleFullscreen:
+          toggleFullscreen();
           redraw = true;
           break;
-        }
         case InputTranslator::Action::Redraw:
           redraw = true;
           break;
@@ -300,6 +370,7 @@ int DesktopWindow::run() {
           break;
       }
     }
+    if (framesToFit_ > 0) fitFrameOnceFramed();
     Uint64 now = SDL_GetPerformanceCounter();
     engine_.frame(std::min(seconds(now - last), kMaxFrame));
     last = now;
@@ -370,6 +441,7 @@ int runWindow(Engine& engine, const WindowOptions& options) {
     return 2;
   }
   int code = window.run();
+  window.keepPlace();
   if (auto* mixer = dynamic_cast<MixerAudioDevice*>(&engine.audio())) mixer->leaveOpenAtExit();
   return code;
 }

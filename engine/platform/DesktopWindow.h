@@ -13,10 +13,12 @@
 // (Painter::paintChanges); with GL every changed frame is drawn whole.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/CanvasView.h"
 #include "engine/platform/DisplayList.h"
 #include "engine/platform/Frontend.h"
+#include "engine/platform/WindowPlacement.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -43,11 +45,21 @@ class DesktopWindow {
   // False with `error` saying what failed; then run() must not be called.
   bool open(std::string& error);
   int run();
+  // Writes the window's place and full-screen state to options.stateFile (when set), for the
+  // next start; call after run().
+  void keepPlace();
 
   // Whether a window can be opened at all here; false with `why` when there is no display.
   static bool displayAvailable(std::string& why);
 
  private:
+  static constexpr WindowSize kMinimumSize{320, 180};
+  static constexpr int kFramesToFit = 120;  // how long a window manager may take to frame the window
+  static std::vector<WindowRect> usableAreas();
+  WindowRect currentRect() const;
+  void fitFrameOnceFramed();
+  bool fullscreen() const;
+  void toggleFullscreen();
   bool createRenderer(std::string& error);
   bool createSoftwareRenderer(const std::string& why, std::string& error);
   void present(const DisplayList& list, bool whole);
@@ -61,6 +73,8 @@ class DesktopWindow {
   WindowOptions options_;
   bool videoStarted_ = false;
   SDL_Window* window_ = nullptr;
+  WindowRect windowed_;  // the window's place when not full screen
+  int framesToFit_ = 0;  // frames left to wait for the window manager's frame
   SDL_Renderer* renderer_ = nullptr;
   bool software_ = false;  // SDL's software renderer on the window's surface
   std::unique_ptr<Painter> painter_;

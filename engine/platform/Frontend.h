@@ -23,7 +23,7 @@ struct WindowStats {
 
 struct WindowOptions {
   std::string title = "Twelve Heroes";
-  int width = 1280, height = 720;  // in screen points; a smaller screen: InitialWindowSize.h
+  int width = 1280, height = 720;  // in screen points; a smaller screen: WindowPlacement.h
   bool fullscreen = false;
   // A phone keeps it false: SDL asks Android for every orientation for a resizable window,
   // overriding the app's landscape (see SDL_HINT_ORIENTATIONS).
@@ -40,6 +40,16 @@ struct WindowOptions {
   // before drawing, with the figures so far; it may act as a player does, through
   // engine.input(). Returning false closes the window as the player would.
   std::function<bool(const WindowStats&)> driver;
+  // The window's class on X11 and app id on Wayland (what the desktop entry's name and
+  // StartupWMClass say); empty: SDL's default, the program's name. SDL_VIDEO_X11_WMCLASS or
+  // SDL_VIDEO_WAYLAND_WMCLASS in the environment win.
+  std::string appId;
+  // Where the window's place is kept between runs (WindowPlacement.h); empty: nowhere. The
+  // window opens where it was left, and full screen when it was left so, as long as that
+  // place is on a screen present (else moved onto one, or the default place); its frame is
+  // kept inside the screen's usable area. Leaving full screen (F11) gives back the window as
+  // it was before.
+  std::filesystem::path stateFile;
 };
 
 // Opens the window and runs the game loop until the window is closed; returns the process
