@@ -39,8 +39,9 @@ test-asan: build-asan
 	cd $(ASAN) && $(SAN_ENV) ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 900 -E $(SAN_SKIP) -L '^platform$$'
 
+# Writes its summary table into bench/README.md (and everything into $(BUILD)/bench-results/).
 bench: build
-	bench/run-all.sh $(BUILD)
+	bench/run-all.sh $(BUILD) --readme bench/README.md
 
 # `make install PREFIX=/usr DESTDIR=/tmp/stage` installs the game from $(BUILD), stripped.
 PREFIX ?= /usr/local

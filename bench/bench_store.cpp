@@ -4,6 +4,10 @@
 // the same schema, pragmas and upsert on a bare connection, with a plain select for reads.
 // After the runs a table gives store time / raw time per operation; the goal is at most
 // 1.2x. Each benchmark has its own file in a fresh temporary folder.
+//
+// "open100k": starting with a store of 100,000 keys (half integers, half strings, made once
+// for the run): openSqliteStore on the file, against a bare connection reading every row of
+// it with the store's own select; closing is not timed. Goal: at most 2x.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -167,17 +171,71 @@ void rawGetString(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(f.getText(kStringKeys[std::size_t(i++ % kKeys)]));
 }
 
+constexpr int kManyKeys = 100'000;
+
+// The file with kManyKeys keys, written once in one transaction.
+const std::filesystem::path& manyKeysFile() {
+  static ScratchDir dir;
+  static const std::filesystem::path file = [] {
+    RawFixture f;  // its own folder: copy the finished file out of it
+    sqlite3_exec(f.db.get(), "BEGIN", nullptr, nullptr, nullptr);
+    for (int i = 0; i < kManyKeys; ++i) {
+      if (i % 2) f.setText("Key" + std::to_string(i), kHeroRecord);
+      else f.setInt("Key" + std::to_string(i), i);
+    }
+    sqlite3_exec(f.db.get(), "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_exec(f.db.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    std::filesystem::copy_file(f.dir.file(), dir.file());
+    return dir.file();
+  }();
+  return file;
+}
+
+void storeOpen100k(benchmark::State& state) {
+  engine::Log log;
+  log.setEcho(false);
+  const auto& file = manyKeysFile();
+  for (auto _ : state) {
+    auto store = engine::openSqliteStore(file, log);
+    benchmark::DoNotOptimize(store->getInt("Key0"));
+    state.PauseTiming();
+    store.reset();
+    state.ResumeTiming();
+  }
+}
+void rawOpen100k(benchmark::State& state) {
+  const auto& file = manyKeysFile();
+  for (auto _ : state) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_stmt* all = nullptr;
+    sqlite3_prepare_v2(db, schema::kSelectAll, -1, &all, nullptr);
+    std::size_t bytes = 0;
+    while (sqlite3_step(all) == SQLITE_ROW) {
+      bytes += std::size_t(sqlite3_column_bytes(all, 0)) + std::size_t(sqlite3_column_int(all, 1));
+      if (sqlite3_column_type(all, 3) != SQLITE_NULL) bytes += std::size_t(sqlite3_column_bytes(all, 3));
+      else bytes += std::size_t(sqlite3_column_int(all, 2) & 1);
+    }
+    benchmark::DoNotOptimize(bytes);
+    state.PauseTiming();
+    sqlite3_finalize(all);
+    sqlite3_close(db);
+    state.ResumeTiming();
+  }
+}
+
 struct Pair {
   const char* op;
   void (*store)(benchmark::State&);
   void (*raw)(benchmark::State&);
+  double goal;
 };
 const Pair kPairs[] = {
-    {"setInt", storeSetInt, rawSetInt},
-    {"getInt", storeGetInt, rawGetInt},
-    {"getString", storeGetString, rawGetString},
+    {"setInt", storeSetInt, rawSetInt, 1.2},
+    {"getInt", storeGetInt, rawGetInt, 1.2},
+    {"getString", storeGetString, rawGetString, 1.2},
+    {"open100k", storeOpen100k, rawOpen100k, 2.0},
 };
-constexpr double kGoal = 1.2;
 
 // Prints the runs as usual and keeps each benchmark's real time per iteration (the median
 // when repetitions are asked for) for the ratio table.
@@ -204,9 +262,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
       auto raw = times_.find(std::string("raw/") + pair.op);
       if (store == times_.end() || raw == times_.end()) continue;
       double ratio = store->second / raw->second;
-      std::printf("%-10s %11.1f %-2s %11.1f %-2s %7.2fx  %s\n", pair.op, store->second,
-                  unit_.c_str(), raw->second, unit_.c_str(), ratio,
-                  ratio <= kGoal ? "within the 1.2x goal" : "OVER the 1.2x goal");
+      std::printf("%-10s %11.1f %-2s %11.1f %-2s %7.2fx  %s the %.1fx goal\n", pair.op, store->second,
+                  unit_.c_str(), raw->second, unit_.c_str(), ratio, ratio <= pair.goal ? "within" : "OVER",
+                  pair.goal);
     }
   }
 

@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -82,8 +83,9 @@ int main(int argc, char** argv) {
   SDL_RenderCopy(renderer, textTex, nullptr, &at);
   SDL_RenderPresent(renderer);
   auto now = std::chrono::system_clock::now().time_since_epoch();
-  std::printf("first frame presented at %lld\n",
-              (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+  std::printf("first frame presented at %lld\ncpu to first frame: %.1f ms\n",
+              (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(now).count(),
+              double(std::clock()) * 1000 / CLOCKS_PER_SEC);
   std::fflush(stdout);
   // A square of the asked area, moved each frame so that it is not the same pixels.
   int side = std::clamp(int(std::lround(std::sqrt(double(blitArea)))), 0, 720);

@@ -13,7 +13,12 @@
 #   frame   CPU per frame offscreen at 1280x720 (software renderer): a full redraw against
 #           one background blit; the battle's changed regions against blitting the same
 #           regions; the training video playing (its decoding included), as % of a core
-#   idle    CPU of the game left alone on the start screen, against floor_sdl waking at 60 Hz
+#   video   CPU of a training course played in the game's window (frontend_window takes the
+#           left road at every fork) from the video's first frame to its result, against
+#           floor_sdl redrawing the whole window at 60 Hz (--redraw)
+#   idle    CPU of the game's window left alone on the level map under the hub
+#           (frontend_window), against floor_sdl waking at 60 Hz
+#   cpu     CPU time to the first present, as each program counts it
 # Windows open on a private Xvfb server large enough for a 1280x720 window; sound goes to
 # SDL's dummy driver.
 # usage: bench/frontend.sh [BUILD_DIR]      (default: build; results in bench/results/frontend.md)
@@ -40,9 +45,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-cmake --build "$build" --target twelve-heroes frontend_frames >/dev/null
+cmake --build "$build" --target twelve-heroes frontend_frames frontend_window >/dev/null
 game="$build/twelve-heroes"
 frames_bin="$build/bench/frontend_frames"
+window_bin="$build/bench/frontend_window"
 # The floor links SDL2 and its two helpers only, nothing of ours.
 # shellcheck disable=SC2046
 c++ -O2 -std=c++17 "$root/bench/floor_sdl.cpp" -o "$work/floor_sdl" $(pkg-config --cflags --libs sdl2 SDL2_ttf SDL2_image)
@@ -81,17 +87,23 @@ median3() { printf '%s\n' "$@" | sort -g | sed -n 2p; }
 
 # Launch to the present itself (without the exit): the programs print the wall-clock time
 # of their first present; the launch time is taken just before exec.
+# Also the CPU time each took to that present ("cpu to first frame: N ms"): min, median, max.
 present_ms() {
-  local total=0 i
+  local total=0 i cpus=()
   for i in $(seq "$runs"); do
-    local line
-    line=$(bash -c 'date +%s%N >&2; exec "$@"' _ "$@" 2>"$work/launched" | grep "first frame presented at")
+    local out line
+    out=$(bash -c 'date +%s%N >&2; exec "$@"' _ "$@" 2>"$work/launched")
+    line=$(grep "first frame presented at" <<<"$out")
+    cpus+=("$(sed -n 's/^cpu to first frame: \([0-9.]*\) ms$/\1/p' <<<"$out")")
     total=$(python3 -c "print($total + (${line##* } - $(head -n 1 "$work/launched")) / 1e6)")
   done
+  printf '%s\n' "${cpus[@]}" | sort -g | awk '{a[NR]=$1} END {print a[1] "," a[int((NR+1)/2)] "," a[NR]}' >>"$work/cpu_first"
   python3 -c "print(f'{$total / $runs:.1f}')"
 }
+: >"$work/cpu_first"
 # shellcheck disable=SC2086
 present="$(present_ms $floor_sw) $(present_ms $game_sw) $(present_ms $floor_gl) $(present_ms $game_gl)"
+cpu_first=$(tr '\n' ' ' <"$work/cpu_first")
 
 echo "frontend.sh: peak memory" >&2
 rss_of() {
@@ -149,19 +161,28 @@ for renderer in auto gl; do
   battle="$battle $g $f"
 done
 
+# The in-process figures: "P% of a core over S s" (frontend_window) and "idle cpu: P% of a
+# core" (floor_sdl), each from its own clock over a stretch that leaves start-up out.
+core_of() { sed -n 's/.* \([0-9.]*\)% of a core.*/\1/p' | head -n 1; }
+
+echo "frontend.sh: a training course in a window, against a full redraw at 60 Hz" >&2
+video_line=$("$window_bin" --data-dir "$data" --course 1 | tail -n 1)
+video_game=$(core_of <<<"$video_line")
+video_floor=$("$work/floor_sdl" "$font" "$picture" --software --idle 20 --redraw | core_of)
+
 echo "frontend.sh: idle CPU (${idle_seconds}s each)" >&2
-# shellcheck disable=SC2086
-idle_game=$(usage_of timeout -s INT "$idle_seconds" "$game" --data-dir "$data" | after_start $game_sw)
-# shellcheck disable=SC2086
-idle_floor=$(usage_of "$work/floor_sdl" "$font" "$picture" --software --idle "$idle_seconds" | after_start $floor_sw)
+idle_line=$("$window_bin" --data-dir "$data" --scene AdvScene --seconds "$idle_seconds" | tail -n 1)
+idle_game=$(core_of <<<"$idle_line")
+idle_floor=$("$work/floor_sdl" "$font" "$picture" --software --idle $((idle_seconds + 1)) | core_of)
 
 python3 - "$work/start.json" "$out" "$frames" "$idle_seconds" "$battle_seconds" "$runs" "$(nproc)" \
   "$(cut -d' ' -f1-3 /proc/loadavg)" "$renderer_line" "$present" "$rss" "$battle" "$battle_area" "$idle_game" \
-  "$idle_floor" "${frame_lines[@]}" <<'PY'
+  "$idle_floor" "$video_game" "$video_floor" "$video_line" "$idle_line" "$cpu_first" "${frame_lines[@]}" <<'PY'
 import json, re, sys
 (start, out, frames, idle_s, battle_s, runs, cores, load, renderer_line, present, rss, battle, battle_area,
- idle_game, idle_floor) = sys.argv[1:16]
-frame_lines = sys.argv[16:]
+ idle_game, idle_floor, video_game, video_floor, video_line, idle_line, cpu_first) = sys.argv[1:21]
+frame_lines = sys.argv[21:]
+c_fsw, c_gsw, c_fgl, c_ggl = ([float(x) for x in t.split(",")] for t in cpu_first.split())
 r = json.load(open(start))["results"]
 floor_sw, game_sw, floor_gl, game_gl = r
 p_fsw, p_gsw, p_fgl, p_ggl = map(float, present.split())
@@ -181,8 +202,11 @@ row("start to first present, software renderer (auto here)", f"{p_gsw:.0f} ms", 
     f"{p_gsw / p_fsw:.2f}", "≤ 1.3 (≤ 1.5 of the software floor)", p_gsw / p_fsw <= 1.3)
 row("start to first present, --renderer gl", f"{p_ggl:.0f} ms", f"{p_fgl:.0f} ms (bare SDL2, GL)",
     f"{p_ggl / p_fgl:.2f}", "≤ 1.3", p_ggl / p_fgl <= 1.3)
+row("CPU to the first present, software (min / median / max)", f"{c_gsw[0]:.0f} / {c_gsw[1]:.0f} / {c_gsw[2]:.0f} ms",
+    f"{c_fsw[0]:.0f} / {c_fsw[1]:.0f} / {c_fsw[2]:.0f} ms (bare SDL2, software)", f"{c_gsw[1] / c_fsw[1]:.2f}",
+    "≤ 1.3", c_gsw[1] / c_fsw[1] <= 1.3)
 row("launch to exit with the first frame, software", ms(game_sw['mean']), ms(floor_sw['mean']) + " (bare SDL2, software)",
-    f"{game_sw['mean'] / floor_sw['mean']:.2f}", "≤ 1.5", game_sw['mean'] / floor_sw['mean'] <= 1.5)
+    f"{game_sw['mean'] / floor_sw['mean']:.2f}", "≤ 1.2", game_sw['mean'] / floor_sw['mean'] <= 1.2)
 row("launch to exit with the first frame, GL", ms(game_gl['mean']), ms(floor_gl['mean']) + " (bare SDL2, GL)",
     f"{game_gl['mean'] / floor_gl['mean']:.2f}", "≤ 1.3", game_gl['mean'] / floor_gl['mean'] <= 1.3)
 row("peak memory of a first-frame run, software", f"{m_gsw:.1f} MB", f"{m_fsw:.1f} MB (bare SDL2, software)",
@@ -196,15 +220,18 @@ row("battle in a window, GL", f"{b_gl:.1f}% of a core", f"{bf_gl:.1f}% (SDL2 GL,
 a, b = frame("BattleScene", "changes"), frame("BattleScene", "regions")
 row("battle changed regions, CPU per frame offscreen", f"{a:.3f} ms", f"{b:.3f} ms (blitting the same regions)",
     f"{a / b:.2f}" if b > 0 else "–", "≤ 2", a / b <= 2 if b > 0 else False)
+vg, vf = float(video_game or "nan"), float(video_floor or "nan")
+row("training course playing in a window, software", f"{vg:.2f}% of a core", f"{vf:.2f}% (SDL2 full redraw at 60 Hz)",
+    f"{vg / vf:.2f}" if vf else "–", "≤ 2", vg / vf <= 2 if vf else False)
 v = frame("TrainScene", "changes")
 row("training video, offscreen, at 60 frames a second", f"{v * 6:.1f}% of a core", "–", "–", "under 10%", v * 6 < 10)
 for scene in ("StartScene", "BattleScene"):
     a, b = frame(scene, "full"), frame(scene, "floor")
     row(f"CPU per full redraw, {scene}, 1280x720 software", f"{a:.2f} ms", f"{b:.2f} ms (one background blit)",
         f"{a / b:.2f}", "at most 2 ms", a <= 2)
-ig, iflo = float(idle_game), float(idle_floor)
-row("idle CPU on the start screen, software", f"{ig:.2f}% of a core", f"{iflo:.2f}% (SDL2 loop at 60 Hz)",
-    f"{ig / iflo:.1f}" if iflo else "–", "≤ 1.5", ig / iflo <= 1.5 if iflo else False)
+ig, iflo = float(idle_game or "nan"), float(idle_floor or "nan")
+row("idle CPU on the level map under the hub, software", f"{ig:.2f}% of a core", f"{iflo:.2f}% (SDL2 loop at 60 Hz)",
+    f"{ig / iflo:.2f}" if iflo else "–", "≤ 1.5", ig / iflo <= 1.5 if iflo else False)
 
 lines = f"""# Frontend figures
 
@@ -249,8 +276,12 @@ background per frame; `changes` repaints the changed regions only, as the window
 Battle ({battle_s} s, CPU after start-up as % of a core): software {b_sw:.2f}% against
 {bf_sw:.2f}% for floor_sdl --software copying {int(battle_area):,} pixels a frame; GL {b_gl:.2f}%
 against {bf_gl:.2f}% for floor_sdl drawing a frame at 60 Hz with GL.
-Idle start screen ({idle_s} s): {ig:.2f}% against {iflo:.2f}% for floor_sdl --software waking
-at 60 Hz.
+Idle level map under the hub ({idle_s} s, frontend_window): {ig:.2f}% against {iflo:.2f}% for
+floor_sdl --software waking at 60 Hz. Its line: `{idle_line}`.
+Training course 1 in the window, every fork's left road taken (frontend_window --course 1):
+{vg:.2f}% against {vf:.2f}% for floor_sdl --software --redraw. Its line: `{video_line}`.
+CPU to the first present, min / median / max of {runs} runs: floor software {c_fsw}, game
+software {c_gsw}, floor GL {c_fgl}, game GL {c_ggl} (ms).
 
 ## Commands
 
@@ -261,7 +292,8 @@ hyperfine -N --warmup 3 --runs {runs} "floor_sdl FONT PICTURE --software" "twelv
 /usr/bin/time -f "%U %S" bench/frontend_frames --scene SCENE --mode full|floor|changes|regions [--course 1] --frames 0|{frames}
 /usr/bin/time -f "%U %S %e" timeout -s INT {battle_s} twelve-heroes --data-dir DIR --renderer auto|gl --scene BattleScene
 /usr/bin/time -f "%U %S %e" floor_sdl FONT PICTURE [--software] --idle {battle_s} --blit PIXELS
-/usr/bin/time -f "%U %S %e" timeout -s INT {idle_s} twelve-heroes --data-dir DIR
+frontend_window --data-dir DIR --course 1;  floor_sdl FONT PICTURE --software --idle 20 --redraw
+frontend_window --data-dir DIR --scene AdvScene --seconds {idle_s};  floor_sdl FONT PICTURE --software --idle {idle_s}
 /usr/bin/time -f "%M" <each first-frame command>
 ```
 (floor_sdl is bench/floor_sdl.cpp compiled against SDL2, SDL2_ttf and SDL2_image alone;

@@ -6,7 +6,10 @@
 # Every figure is compared with a floor measured in the same run; the summary at the end
 # gives figure, floor, ratio and goal, with the machine (cores, CPU model, load average).
 #
-# usage: bench/run-all.sh [BUILD_DIR]            (default: build; `make bench` calls it)
+# usage: bench/run-all.sh [BUILD_DIR] [--readme FILE]   (default: build; `make bench` calls it)
+#   --readme FILE: also puts the summary of this run into FILE, between the lines
+#   "<!-- summary of the last make bench -->" and "<!-- end of the summary -->"
+#   (make bench: bench/README.md); nothing else in the source tree is written
 #   BENCH_ONLY="bench_store bench_video"          run only these (frontend: "frontend")
 #   BENCH_ARGS="--benchmark_filter=raw"           more options for every Google Benchmark program
 # Output: the console, and BUILD/bench-results/ (each program's console and JSON output,
@@ -14,7 +17,14 @@
 set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build}
+build=$root/build
+readme=
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --readme) readme=$2; shift 2 ;;
+    *) build=$1; shift ;;
+  esac
+done
 [ -d "$build" ] || { echo "run-all.sh: no build folder $build (configure it first: cmake -S . -B $build -G Ninja)" >&2; exit 2; }
 build=$(cd "$build" && pwd)
 out="$build/bench-results"
@@ -151,6 +161,8 @@ PAIRS = [
      lambda s, r: r <= 1.2),
     ("bench_store", "store/getString", "raw/getString", "store getString (raw SQLite select)", "ratio ≤ 1.2",
      lambda s, r: r <= 1.2),
+    ("bench_store", "store/open100k", "raw/open100k",
+     "start with a 100,000-key store (reading its rows with SQLite)", "ratio ≤ 2", lambda s, r: r <= 2),
     ("bench_input", "BM_PasteRegistrationField1MB", "BM_Sanitize1MB",
      "paste 1 MB into a registration field (one pass over the text)", "ratio ≤ 4", lambda s, r: r <= 4),
     ("bench_input", "BM_PastePlainField1MB", "BM_Sanitize1MB", "paste 1 MB into a plain field (one pass over the text)",
@@ -200,6 +212,20 @@ print("|---|---|---|---|---|---|")
 print("\n".join(rows) if rows else "| (no figures) | | | | | |")
 print(f"\nEverything: {out}/")
 PY
+
+if [ -n "$readme" ]; then
+  python3 - "$out/summary.md" "$readme" <<'PY'
+import sys
+summary, readme = sys.argv[1:3]
+begin, end = "<!-- summary of the last make bench -->", "<!-- end of the summary -->"
+text = open(readme).read()
+if begin not in text or end not in text:
+    sys.exit(f"run-all.sh: {readme} has no lines {begin} and {end} to put the summary between")
+lines = [l for l in open(summary).read().splitlines() if not l.startswith("Everything: ")]
+head, rest = text.split(begin, 1)
+open(readme, "w").write(head + begin + "\n" + "\n".join(lines).strip() + "\n" + end + rest.split(end, 1)[1])
+PY
+fi
 
 if [ ${#failed[@]} -gt 0 ]; then
   echo "run-all.sh: these did not finish: ${failed[*]} (their output is in $out/)" >&2

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "engine/core/AssetFiles.h"
@@ -407,8 +408,9 @@ int DesktopWindow::run() {
       redraw = false;
       if (options_.quitAfterFirstFrame) {
         auto now = std::chrono::system_clock::now().time_since_epoch();
-        std::printf("first frame presented at %lld\n",
-                    (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+        std::printf("first frame presented at %lld\ncpu to first frame: %.1f ms\n",
+                    (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(now).count(),
+                    double(std::clock()) * 1000 / CLOCKS_PER_SEC);
         std::fflush(stdout);
         return 0;
       }

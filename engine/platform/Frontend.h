@@ -34,7 +34,8 @@ struct WindowOptions {
   std::filesystem::path icon;      // PNG (a locator, AssetFiles.h); empty: none. A missing or broken file is logged.
   // Leave the loop right after the first frame was presented (start-up measurements); the
   // wall-clock time of that present is printed on standard output first, as
-  // "first frame presented at <nanoseconds since the Unix epoch>".
+  // "first frame presented at <nanoseconds since the Unix epoch>", then the CPU time the
+  // process has taken so far (all its threads) as "cpu to first frame: <milliseconds> ms".
   bool quitAfterFirstFrame = false;
   // For benchmarks and tools, empty in the game: called after every engine frame of the loop,
   // before drawing, with the figures so far; it may act as a player does, through
