@@ -232,6 +232,9 @@ bool SqliteStore::loadValues(sqlite3* db, MemoryStore& into, int& rc, std::strin
     return false;
   }
   sqlite3_stmt* row = select.get();
+  // The table has no rowid: its rows come in key order, the map's own, so each one goes in
+  // at the end after one comparison (a row out of order still lands in its place).
+  auto& values = into.values_;
   while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
     const auto* keyText = static_cast<const char*>(sqlite3_column_blob(row, 0));
     std::string key(keyText ? keyText : "", std::size_t(sqlite3_column_bytes(row, 0)));
@@ -248,13 +251,13 @@ bool SqliteStore::loadValues(sqlite3* db, MemoryStore& into, int& rc, std::strin
       sqlite3_int64 value = sqlite3_column_int64(row, 2);
       if (value >= std::numeric_limits<std::int32_t>::min() &&
           value <= std::numeric_limits<std::int32_t>::max()) {
-        into.setInt(key, std::int32_t(value));
+        values.insert_or_assign(values.end(), std::move(key), std::int32_t(value));
         continue;
       }
     } else if (kind == storeschema::kStringKind) {
       const auto* text = static_cast<const char*>(sqlite3_column_blob(row, 3));
       std::size_t size = std::size_t(sqlite3_column_bytes(row, 3));
-      into.setString(key, std::string(text ? text : "", size));
+      values.insert_or_assign(values.end(), std::move(key), std::string(text ? text : "", size));
       continue;
     }
     log_.warn("preference store: skipped key \"" + key + "\" in " + file_.string() +
