@@ -4,12 +4,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/InputTranslator.h"
+#include "engine/platform/ScriptEvents.h"
 #include "engine/storage/PrefStore.h"
+#include "engine/testing/Script.h"
 #include "engine/ui/UiInput.h"
 #include "game/core/BackKey.h"
 #include "battle/BattleWorld.h"
@@ -254,4 +257,44 @@ TEST(BackKey, WithNothingToCloseASecondBackOnTheHubQuitsAndElsewhereNothingHappe
     EXPECT_FALSE(w.engine.quitRequested()) << "a battle is not left by Back";
     EXPECT_TRUE(w.shown(battle_test::kHeroes[0]));
   }
+}
+
+TEST(ScriptEvents, TheRunnersTouchesKeysAndAppStatesGoThroughTheWindowsEvents) {
+  battle_test::BattleWorld w;
+  w.open("AdvScene");
+  std::ostringstream out;
+  engine::ScriptRunner runner(w.h, out);
+  engine::connectEventPath(runner, w.engine);
+  auto ok = runner.run(
+      "touch-cancel Canvas/ChallengeBtn\n"
+      "expect Canvas/ChallengeBtn active true\n"
+      "app background\n"
+      "expect-log \"app: background (app hidden)\"\n"
+      "app low-memory\n"
+      "expect-log \"app: low memory\"\n"
+      "app foreground\n"
+      "expect-log \"app: foreground\"\n"
+      "touch-hold Canvas/ChallengeBtn 0.5\n"
+      "frames 2\n");
+  EXPECT_TRUE(ok.ok) << ok.message;
+  EXPECT_EQ(w.engine.activeSceneName(), "BattleScene") << "the held touch pressed on release";
+
+  const std::pair<const char*, const char*> failures[] = {
+      {"app background\nwait 1\n", "game time did not pass"},
+      {"touch Canvas/Nope\n", "cannot touch: no object at \"Canvas/Nope\""},
+      {"app sleep\n", "app: expected background, foreground or low-memory"},
+      {"touch-hold Canvas/TopBar/TimeBtn -1\n", "touch-hold: expected a number of seconds"},
+  };
+  for (const auto& [script, message] : failures) {
+    battle_test::BattleWorld fresh;
+    fresh.fight(1);
+    engine::ScriptRunner r(fresh.h, out);
+    engine::connectEventPath(r, fresh.engine);
+    auto result = r.run(script);
+    EXPECT_FALSE(result.ok) << script;
+    EXPECT_NE(result.message.find(message), std::string::npos) << result.message;
+  }
+  engine::ScriptRunner bare(w.h, out);
+  auto result = bare.run("key back\n");
+  EXPECT_NE(result.message.find("needs the event path"), std::string::npos) << result.message;
 }
