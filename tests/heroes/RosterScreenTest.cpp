@@ -168,3 +168,23 @@ TEST(HeroScreen, BoxesAndPanelsNameTheirHeroes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hero whose 50 pieces are in the bag says so on its box, and the box leads to the bag;
+// one piece short it stays a locked box that takes no press.
+TEST(HeroScreen, AHeroTheBagCanWinSaysSoAndItsBoxLeadsToTheBag) {
+  HeroWorld w;
+  w.prefs().setInt("Bag4", 50);
+  w.prefs().setInt("Bag5", 49);
+  w.openHeroes();
+  // First run: heroes 1 to 3 are owned, so boxes 4 and 5 show heroes 4 and 5.
+  EXPECT_EQ(w.text(path::box(4) + "/Lock"), "Ready in Bag");
+  EXPECT_EQ(w.text(path::box(5) + "/Lock"), "Locked");
+  EXPECT_FALSE(w.shown(path::box(1) + "/Lock"));
+  EXPECT_FALSE(w.h.tap(path::box(5)));
+  w.tap(path::box(4));
+  EXPECT_TRUE(w.shown("BagCanvas/Shelf")) << "the bag, where the pieces are used";
+}
+
+}  // namespace

@@ -14,6 +14,7 @@ void HeroBox::describe(engine::Fields<HeroBox>& f) {
   f.refs("Levels", &HeroBox::Levels);
   f.refs("Silhouettes", &HeroBox::Silhouettes);
   f.refs("Pieces", &HeroBox::Pieces);
+  f.refs("Locks", &HeroBox::Locks);
 }
 
 void HeroBox::SetActive(int i, bool isOpen) {
@@ -35,13 +36,17 @@ void label(engine::Text* t, bool shown, const std::string& text = {}) {
 }  // namespace
 
 void HeroBox::ShowOwned(int i, int hero, const std::string& level) {
+  label(at(Locks, i), false);
   label(at(Names, i), true, heroName(hero));
   label(at(Levels, i), true, "Lv " + level);
   label(at(Pieces, i), false);
   if (auto* s = at(Silhouettes, i)) s->object().setVisible(false);
 }
 
-void HeroBox::ShowToWin(int i, int hero, const engine::Picture& pic, std::int64_t pieces) {
+bool HeroBox::ShowToWin(int i, int hero, const engine::Picture& pic, std::int64_t pieces) {
+  const bool ready = pieces >= bagscreen::kGainPieces;
+  label(at(Locks, i), true, ready ? "Ready in Bag" : "Locked");
+  if (ready && i >= 0 && std::size_t(i) < BoxBtns.size() && BoxBtns[i]) BoxBtns[i]->interactable = true;
   label(at(Names, i), true, heroName(hero));
   label(at(Levels, i), false);
   label(at(Pieces, i), true, std::to_string(pieces) + " / " + std::to_string(bagscreen::kGainPieces));
@@ -49,6 +54,7 @@ void HeroBox::ShowToWin(int i, int hero, const engine::Picture& pic, std::int64_
     s->picture = pic;
     s->object().setVisible(true);
   }
+  return ready;
 }
 
 }  // namespace game

@@ -28,6 +28,7 @@ struct HeroBox {
   std::vector<engine::Text*> Levels;
   std::vector<engine::Image*> Silhouettes;
   std::vector<engine::Text*> Pieces;
+  std::vector<engine::Text*> Locks;  // "Locked", or "Ready in Bag" once its pieces win it
 
   static void describe(engine::Fields<HeroBox>& f);
 
@@ -37,8 +38,10 @@ struct HeroBox {
   // Box i shows owned hero `hero` at `level` (the record's level text).
   void ShowOwned(int i, int hero, const std::string& level);
   // Box i (locked) shows the silhouette `pic` of hero `hero`, of whose pieces `pieces` are
-  // in the bag; bagscreen::kGainPieces (50) win it.
-  void ShowToWin(int i, int hero, const engine::Picture& pic, std::int64_t pieces);
+  // in the bag; bagscreen::kGainPieces (50) win it. With that many the box says so ("Ready
+  // in Bag") and can be pressed: it leads to the bag, where the pieces are used. Returns
+  // whether the hero is ready.
+  bool ShowToWin(int i, int hero, const engine::Picture& pic, std::int64_t pieces);
 };
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "game/screens/heroes/FighterTeam.h"
 #include "game/screens/heroes/HeroScreenNames.h"
 #include "game/screens/heroes/UpgradeOffer.h"
+#include "game/screens/hub/HubNames.h"
 #include "game/screens/hub/ManagerUi.h"
 
 namespace game {
@@ -86,7 +87,8 @@ void ManagerNinja::BuildRoster() {
       BoxsSetting.ShowOwned(i, TrueOrder[i], record.damaged() ? std::string("?") : std::to_string(record.level()));
     } else if (std::size_t(i - TrueOrder.size()) < toWin.size()) {
       int hero = toWin[std::size_t(i) - TrueOrder.size()];
-      BoxsSetting.ShowToWin(i, hero, pictureOf(HeroPics, hero), prefs.getInt(numbered(key::kBag, hero)));
+      if (BoxsSetting.ShowToWin(i, hero, pictureOf(HeroPics, hero), prefs.getInt(numbered(key::kBag, hero))))
+        readyBoxes_.push_back(i + 1);
     }
   }
 }
@@ -112,6 +114,12 @@ void ManagerNinja::PetSceneBtn(engine::Object* buttonObj, const std::string& but
 }
 
 void ManagerNinja::OpenBox(engine::Object* button) {
+  // A hero whose pieces are all in the bag is won there: its box leads to the bag.
+  if (std::optional<int> box = slotOf(button, kHeroCount);
+      box && std::find(readyBoxes_.begin(), readyBoxes_.end(), *box) != readyBoxes_.end() && managerUi) {
+    managerUi->UiSceneBtn(nullptr, hubbtn::kBagBtn);
+    return;
+  }
   StaticMes::SoundShow(cue::kClick);
   std::optional<int> k = slotOf(button, int(TrueOrder.size()));
   if (!k) return;

@@ -7,7 +7,9 @@
 //   onCreate   plays "NormalMusic", loads the hub overlay "UiScene" additively, and takes
 //              the twelve hero pictures (StaticMes::LoadHeroImage(0)) into HeroPics.
 //   onStart    builds the roster once (owned heroes in ascending number fill the first
-//              boxes; the rest are not pressable and show no picture), then looks up the
+//              boxes; the rest are not pressable and show no picture, but a hero whose
+//              pieces in the bag would win it says "Ready in Bag" and its box leads to
+//              the bag, as the hub's Bag button does), then looks up the
 //              hub's ManagerUi, used for tips and UpdateMoney (absent hub: no tips).
 //   onEnable / onDisable  subscribe / unsubscribe PetSceneBtn to "BtnHandler".
 //
@@ -59,6 +61,7 @@ class ManagerNinja : public engine::Component {
   std::vector<engine::Picture> HeroPics;   // hero n at entry n - 1
   ManagerUi* managerUi = nullptr;
   std::vector<int> TrueOrder;              // owned heroes, ascending; box k shows entry k - 1
+  std::vector<int> readyBoxes_;            // boxes (1..12) of heroes the bag's pieces would win
   std::optional<HeroRecord> Mes;           // the current record, unset until a box is opened
   int HeroIndex = 0;                       // the opened hero; 0 until a box is opened
   int EquipIndex = 0;                      // the opened piece of equipment; 0 until one is
