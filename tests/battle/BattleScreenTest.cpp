@@ -2,6 +2,7 @@
 // speed button, the screen's set-up from damaged slots and records.
 #include <gtest/gtest.h>
 
+#include "game/screens/battle/RolePp.h"
 #include "game/screens/hub/ManagerUi.h"
 #include "tests/battle/BattleWorld.h"
 
@@ -161,3 +162,32 @@ TEST(BattleScreen, ABeatenFighterFadesUnderItsDamageNumberThenGoes) {
   EXPECT_FALSE(w.shown(enemy));
   for (int i = 1; i < 3; ++i) EXPECT_TRUE(w.shown(kEnemies[i]));
 }
+
+namespace {
+
+// A fighter down to a quarter of its hit points or less shows it on its bar, in amber; the
+// others keep their own colour.
+TEST(BattleScreen, AFighterAboutToFallShowsItOnItsBar) {
+  BattleWorld w;
+  w.fight(2);
+  auto bar = [&](const char* figure) { return w.find<engine::Slider>(std::string(figure) + "/Body/HpBar"); };
+  const engine::Color own = bar(kHeroes[0])->fillColor;
+  bool seen = false;
+  for (int i = 0; i < 4000 && !seen && !w.shown(battle_test::kLosePanel); ++i) {
+    w.h.frames(1);
+    for (auto* f : kHeroes) {
+      engine::Slider* b = bar(f);
+      bool low = b->value() > 0 && b->value() <= b->maxValue() / 4;
+      if (low) seen = true;
+      if (b->value() > b->maxValue() / 4) {
+        EXPECT_EQ(b->fillColor, own) << f;
+      }
+      if (low) {
+        EXPECT_EQ(b->fillColor, game::RolePp::kLowHpColor) << f;
+      }
+    }
+  }
+  EXPECT_TRUE(seen) << "level 2 brings a hero low before the end";
+}
+
+}  // namespace

@@ -26,6 +26,9 @@ void RolePp::Init(Combatant& self, std::int32_t hp, std::int32_t atk, const engi
   engine::Vec2 strikePos = HeRTrans ? HeRTrans->rect().worldPosition() : bodyPosition();
   self.Init(hp, atk, bodyPosition(), strikePos);
   if (HpBar) {
+    if (!initialised_) hpColor = HpBar->fillColor;
+    initialised_ = true;
+    HpBar->fillColor = hpColor;
     HpBar->setMaxValue(float(self.Hp));
     HpBar->setValue(float(self.Hp));
   }
@@ -40,7 +43,10 @@ bool RolePp::MeInjured(const Combatant& self) {
     Anim->setEnabled(true);
     Anim->setTrigger(kInjured);
   }
-  if (HpBar) HpBar->setValue(float(self.Hp));
+  if (HpBar) {
+    HpBar->setValue(float(self.Hp));
+    if (HpBar->value() <= kLowHpShare * HpBar->maxValue()) HpBar->fillColor = kLowHpColor;
+  }
   if (!self.isDeath) return false;
   if (defeatSeconds() > 0) {
     Fade->setTrigger(kDefeated);

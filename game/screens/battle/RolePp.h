@@ -5,7 +5,9 @@
 //   Me        the whole figure; hidden at death, after its defeat effect
 //   MeRTrans  the body: the only part that moves, during the combatant's own attack
 //   HeRTrans  marks the strike position in front of the combatant
-//   HpBar     the hit-point bar; its maximum is the starting HP
+//   HpBar     the hit-point bar; its maximum is the starting HP. At a quarter of it or
+//             less the fill turns kLowHpColor: a fighter about to fall shows it
+//             without a number being read
 //   Anim      plays the hurt effect on the trigger "Injured"
 //   Fade      optional, on the whole figure: plays the defeat effect on the trigger
 //             "Defeated" (a fade, Widgets.h), so the killing blow's damage number stands
@@ -19,6 +21,7 @@
 #include "engine/core/Resources.h"
 #include "engine/layout/Fields.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Color.h"
 
 namespace engine {
 class Animator;
@@ -34,6 +37,9 @@ struct Combatant;
 struct RolePp {
   static constexpr const char* kInjured = "Injured";
   static constexpr const char* kDefeated = "Defeated";
+  static constexpr float kLowHpShare = 0.25f;
+  // Amber: apart from both sides' own bar colours (green for heroes, red for enemies).
+  static constexpr engine::Color kLowHpColor = {1.0f, 0.76f, 0.1f, 1};
 
   engine::Slider* HpBar = nullptr;
   engine::Object* HeRTrans = nullptr;
@@ -42,13 +48,16 @@ struct RolePp {
   engine::Animator* Anim = nullptr;
   engine::Animator* Fade = nullptr;
   engine::Image* RolePic = nullptr;
+  engine::Color hpColor;  // the bar's own fill, taken at the first Init
+  bool initialised_ = false;
 
   static void describe(engine::Fields<RolePp>& f);
 
   // Sets up `self` alive with hp and atk, at home (the body's world position) and with the
   // strike position (HeRTrans' world position); shows the figure, a full bar and `pic`.
   void Init(Combatant& self, std::int32_t hp, std::int32_t atk, const engine::Picture& pic);
-  // Shows one strike taken: the cue "Hit", the trigger "Injured" and the bar at `self.Hp`.
+  // Shows one strike taken: the cue "Hit", the trigger "Injured" and the bar at `self.Hp`
+  // (in kLowHpColor from a quarter of the maximum down).
   // When `self` died: with a Fade that has the trigger "Defeated" the figure starts its
   // defeat effect and MeInjured returns true, the caller then hides it (SetDeath) after
   // defeatSeconds(); without one the figure is hidden at once and it returns false.
