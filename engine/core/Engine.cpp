@@ -341,8 +341,8 @@ void Engine::forEachObject(const std::function<void(Object&)>& fn, bool activeOn
       for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
     }
   };
-  visitScene(*persistent_);
   for (auto& s : scenes_) visitScene(*s);
+  visitScene(*persistent_);
 }
 
 Object* Engine::findObject(const std::string& nameOrPath) const {

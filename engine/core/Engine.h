@@ -137,13 +137,15 @@ class Engine {
   // The name of the scene loaded last in single mode ("" before the first load).
   std::string activeSceneName() const;
   const std::vector<std::unique_ptr<Scene>>& loadedScenes() const { return scenes_; }
+  // The scene that survives every load. It comes after the loaded scenes in every walk
+  // (forEachObject), so what it shows is drawn over every screen and takes a press first.
   Scene& persistentScene() { return *persistent_; }
   // Moves a top-level object to the scene that survives every load.
   void keepAcrossScenes(Object& root);
 
   // Finds an active object by name, or by path when the text contains '/'.
   Object* findObject(const std::string& nameOrPath) const;
-  // Visits every object of the loaded scenes (persistent first, then in load order),
+  // Visits every object of the loaded scenes (in load order, then the persistent one),
   // parents before children, in drawing order.
   void forEachObject(const std::function<void(Object&)>& fn, bool activeOnly = true) const;
   template <class T>

@@ -163,6 +163,10 @@ TEST(Lifecycle, PersistentObjectsSurviveSceneLoads) {
   w.engine.frame(0);
   EXPECT_NE(w.engine.findObject("Sound"), nullptr);
   EXPECT_EQ(w.j.joined(), "Snd.create Snd.enable Snd.start");
+  // Walked after the loaded scenes: drawn over every screen, and the first to take a press.
+  std::vector<std::string> walked;
+  w.engine.forEachObject([&](engine::Object& o) { walked.push_back(o.name()); });
+  EXPECT_EQ(walked, (std::vector<std::string>{"X", "Sound"}));
 }
 
 TEST(Lifecycle, StartsComeBeforeZeroDelayCallsAndHostMessagesMadeBeforeThem) {
