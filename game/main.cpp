@@ -23,6 +23,7 @@
 #include "engine/platform/ScriptEvents.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/DataDirLock.h"
+#include "engine/storage/StoreFaults.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/PrefsTool.h"
 #include "engine/testing/Script.h"
@@ -212,6 +213,7 @@ struct GameParts {
   engine::ScriptedHost* scripted = nullptr;  // with --host scripted
   host::DesktopHost* desktop = nullptr;      // with --host desktop
   host::ConfirmQueue scriptAnswers;          // without a window the script answers the desktop host's question
+  std::shared_ptr<engine::StoreFaults> storeFaults;  // with --script: the script's `store-fault`
 };
 
 // The script's `host-purchase N STATE`: the answer to the scripted host's Nth SendPurchase,
@@ -251,7 +253,8 @@ std::optional<int> buildGame(const Options& o, const std::filesystem::path& data
   if (lock.state() == engine::DataDirLock::State::Unavailable)
     eng.log().warn("twelve-heroes: cannot lock " + lock.file().string() + " (" + lock.reason() +
                    "); a second game on this folder would not be stopped");
-  eng.setPrefs(engine::openSqliteStore(engine::prefsFile(dataDir), eng.log()));
+  if (!o.script.empty()) parts.storeFaults = std::make_shared<engine::StoreFaults>();
+  eng.setPrefs(engine::openSqliteStore(engine::prefsFile(dataDir), eng.log(), parts.storeFaults));
   if (o.date) eng.calendar().setFixed(o.date);
   if (!o.network.empty()) eng.network().force(*engine::parseReachability(o.network));
   if (o.host == "scripted") {
@@ -279,6 +282,7 @@ int runHeadless(const Options& o, engine::Engine& eng, engine::Harness& harness,
   if (!o.script.empty()) {
     engine::ScriptRunner runner(harness, std::cout);
     runner.setHost(parts.scripted);
+    runner.setStoreFaults(parts.storeFaults);
     if (o.host == "desktop")
       runner.setConfirmPurchase([&](bool buy) {
         parts.scriptAnswers.push(buy ? host::ConfirmAnswer::Buy : host::ConfirmAnswer::Cancel);

@@ -62,6 +62,7 @@ int runAudit(const std::vector<AuditState>& states, const std::function<AuditWor
     ScriptRunner runner(harness, sink);
     runner.setHost(world.host);
     connectEventPath(runner, eng);
+    runner.setStoreFaults(world.storeFaults);
     ScriptResult result = runner.run(s.script, s.screen + "-" + s.state);
     if (!result.ok) {
       rows.push_back({s.screen, s.state, {"setup", "(script)", result.message}});

@@ -24,6 +24,7 @@ namespace engine {
 
 class Engine;
 class ScriptedHost;
+struct StoreFaults;
 
 struct AuditState {
   std::string screen;
@@ -36,6 +37,7 @@ struct AuditState {
 struct AuditWorld {
   std::unique_ptr<Engine> engine;
   ScriptedHost* host = nullptr;  // owned by the engine's bridge
+  std::shared_ptr<StoreFaults> storeFaults;  // the engine's store's, for the script's `store-fault`
 };
 
 struct AuditRunOptions {

@@ -2,7 +2,17 @@
 
 namespace engine {
 
-std::unique_ptr<PrefStore> makeMemoryStore() { return std::make_unique<MemoryStore>(); }
+std::unique_ptr<PrefStore> makeMemoryStore(std::shared_ptr<StoreFaults> faults) {
+  return std::make_unique<MemoryStore>(std::move(faults));
+}
+
+void MemoryStore::written() {
+  if (faults_) owed_ = faults_->full || faults_->readOnly;
+}
+
+void MemoryStore::flush() {
+  if (faults_ && !faults_->full && !faults_->readOnly) owed_ = false;
+}
 
 std::int32_t MemoryStore::getInt(const std::string& key) {
   auto it = values_.find(key);
@@ -13,6 +23,7 @@ std::int32_t MemoryStore::getInt(const std::string& key) {
 
 void MemoryStore::setInt(const std::string& key, std::int32_t value) {
   values_.insert_or_assign(key, value);
+  written();
 }
 
 std::string MemoryStore::getString(const std::string& key) {
@@ -24,6 +35,7 @@ std::string MemoryStore::getString(const std::string& key) {
 
 void MemoryStore::setString(const std::string& key, const std::string& value) {
   values_.insert_or_assign(key, value);
+  written();
 }
 
 const PrefValue* MemoryStore::find(const std::string& key) const {
@@ -33,7 +45,10 @@ const PrefValue* MemoryStore::find(const std::string& key) const {
 
 bool MemoryStore::hasKey(const std::string& key) { return values_.count(key) != 0; }
 
-void MemoryStore::deleteAll() { values_.clear(); }
+void MemoryStore::deleteAll() {
+  values_.clear();
+  written();
+}
 
 void MemoryStore::begin() { saved_.push_back(values_); }
 

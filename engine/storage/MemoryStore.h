@@ -2,13 +2,20 @@
 // The preference store held in memory: the unit tests' backend, and the SQLite store's
 // copy of its values (every read of the SQLite store is answered here).
 #include <map>
+#include <memory>
 
 #include "engine/storage/PrefStore.h"
+#include "engine/storage/StoreFaults.h"
 
 namespace engine {
 
 class MemoryStore final : public PrefStore {
  public:
+  // With `faults` (StoreFaults.h; scripted runs and tests), the store tells the health that
+  // a file store would: a write made while `full` or `readOnly` is set leaves it
+  // `notSaving` until a write or `flush()` comes with both cleared. The values are kept
+  // either way; `killBeforeWrite` is not taken.
+  explicit MemoryStore(std::shared_ptr<StoreFaults> faults = {}) : faults_(std::move(faults)) {}
   std::int32_t getInt(const std::string& key) override;
   void setInt(const std::string& key, std::int32_t value) override;
   std::string getString(const std::string& key) override;
@@ -18,6 +25,8 @@ class MemoryStore final : public PrefStore {
   std::vector<PrefEntry> entries() override;
   // The value `key` holds, or null.
   const PrefValue* find(const std::string& key) const;
+  Health health() override { return {false, owed_}; }
+  void flush() override;
 
  protected:
   // Each level keeps a copy of the values it started with (a store holds tens of keys).
@@ -30,8 +39,13 @@ class MemoryStore final : public PrefStore {
   // Ordered so that `entries()` comes sorted; std::string compares bytes as unsigned, the
   // same order as SQLite's BINARY collation.
   using Values = std::map<std::string, PrefValue, std::less<>>;
+  // A write call: with faults, whether it would have reached a file.
+  void written();
+
   Values values_;
   std::vector<Values> saved_;  // the values at the start of each open level, outermost first
+  std::shared_ptr<StoreFaults> faults_;
+  bool owed_ = false;
 };
 
 }  // namespace engine

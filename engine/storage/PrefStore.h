@@ -107,8 +107,8 @@ class PrefStore {
   virtual void rollback() = 0;
 };
 
-// A store that lives in memory only (unit tests).
-std::unique_ptr<PrefStore> makeMemoryStore();
+// A store that lives in memory only (unit tests); `faults` as MemoryStore.h says.
+std::unique_ptr<PrefStore> makeMemoryStore(std::shared_ptr<StoreFaults> faults = {});
 
 // The store in the SQLite file `file` (folders created). Reads are answered from memory;
 // each write is one SQLite transaction that has reached the file (WAL) when the call

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "engine/bridge/ScriptedHost.h"
+#include "engine/storage/StoreFaults.h"
 #include "engine/ui/UiInput.h"
 
 namespace engine {
@@ -333,6 +334,15 @@ std::string setPrefString(ScriptContext& c, const Args& a) {
   return "";
 }
 
+std::string storeFault(ScriptContext& c, const Args& a) {
+  if (a[1] != "full" && a[1] != "read-only" && a[1] != "none")
+    return "store-fault: expected full, read-only or none, got " + quote(a[1]);
+  if (!c.storeFaults) return "store-fault: this run's store takes no faults (a headless run with a script has one)";
+  c.storeFaults->full = a[1] == "full";
+  c.storeFaults->readOnly = a[1] == "read-only";
+  return "";
+}
+
 std::string echo(ScriptContext& c, const Args& a) {
   c.out << (a.size() == 2 ? a[1] : "") << '\n';
   return "";
@@ -424,6 +434,10 @@ const ScriptCommand kCommands[] = {
     {"expect-pref", 2, 2, "KEY VALUE", "check a stored value, as text (`(absent)` for a missing key)", expectPref},
     {"set-pref", 2, 2, "KEY INT", "store a 32-bit whole number", setPref},
     {"set-pref-string", 2, 2, "KEY TEXT", "store a text", setPrefString},
+    {"store-fault", 1, 1, "full|read-only|none",
+     "make the store's file refuse every write from now on, as a full disk or a read-only folder would, or take "
+     "writes again (what was refused is written with the store's next write or flush)",
+     storeFault},
     {"echo", 0, 1, "[TEXT]", "print TEXT", echo},
     {"screenshot", 1, 1, "FILE", "render the screen to a PNG (where the run has a renderer)", screenshot},
     {"confirm-purchase", 1, 1, "buy|cancel",

@@ -20,6 +20,7 @@
 // Harness::kMaxTicks. A `wait` that cannot get there (time scale 0) fails its line.
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ union SDL_Event;
 namespace engine {
 
 class ScriptedHost;
+struct StoreFaults;
 
 inline constexpr std::size_t kMaxScriptBytes = 64u << 20;
 inline constexpr std::size_t kMaxLineBytes = 4u << 20;
@@ -58,6 +60,8 @@ struct ScriptContext {
   // Answers purchase number `n` (1-based, in the order the game asked the scripted host)
   // with `state`, naming its purchase id; "" or what went wrong.
   std::function<std::string(int n, const std::string& state)> answerPurchase;
+  // The faults the run's store was opened with, when it takes them.
+  std::shared_ptr<StoreFaults> storeFaults;
 };
 
 // A command line split into words; [0] is the command.
@@ -94,6 +98,7 @@ class ScriptRunner {
   void setAnswerPurchase(std::function<std::string(int, const std::string&)> fn) {
     context_.answerPurchase = std::move(fn);
   }
+  void setStoreFaults(std::shared_ptr<StoreFaults> faults) { context_.storeFaults = std::move(faults); }
 
   ScriptResult run(const std::string& text, const std::string& name = "script");
 
