@@ -5,6 +5,7 @@
 #include "engine/layout/SceneFile.h"
 #include "game/core/BackKey.h"
 #include "game/core/Registration.h"
+#include "game/core/SavingNotice.h"
 #include "game/core/StaticMes.h"
 #include "game/services/PurchaseService.h"
 #include "game/services/ShopPrices.h"
@@ -48,6 +49,7 @@ void registerGame(engine::Engine& engine) {
   PurchaseService::of(engine).install(engine);
   ShopPrices::of(engine).install(engine);
   installBackKey(engine);
+  SavingNotice::install(engine);
 }
 
 }  // namespace game

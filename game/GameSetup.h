@@ -24,7 +24,8 @@ std::filesystem::path locateSceneFiles(const std::filesystem::path& assetsDir);
 
 // Components, scene list and the host's callbacks into `engine`, the purchase service
 // (PurchaseService.h) listening for the host's purchase answers and the shop's price list
-// (ShopPrices.h) for the host's prices; does not load a scene.
+// (ShopPrices.h) for the host's prices, and the notice that progress is not being saved
+// (SavingNotice.h) in the persistent scene; does not load a scene.
 void registerGame(engine::Engine& engine);
 
 }  // namespace game

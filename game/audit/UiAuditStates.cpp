@@ -5,6 +5,7 @@
 #include "protocol/HostProtocol.h"
 #include "engine/bridge/ScriptedHost.h"
 #include "engine/core/Engine.h"
+#include "engine/storage/StoreFaults.h"
 #include "game/GameSetup.h"
 #include "game/services/ShopPrices.h"
 
@@ -272,6 +273,16 @@ std::vector<engine::AuditState> buildStates() {
   add("battle", "fight", profile("mid") + "load AdvScene\ntap Canvas/Map/Level4\ntap Canvas/ChallengeBtn\nwait 1\n");
   add("battle", "win", profile("stress") + "load AdvScene\ntap Canvas/Map/Level10\nrandom 0 1 2 12\ntap Canvas/ChallengeBtn\nwait 30\n");
   add("battle", "lose", profile("mid") + "set-pref Level10 1\nload AdvScene\ntap Canvas/Map/Level10\ntap Canvas/ChallengeBtn\nwait 60\n");
+
+  // ---- the notice that progress is not being saved, over every kind of screen ---------------
+  const std::string notSaving =
+      "store-fault full\nset-pref music_mute 0\nframes 1\nexpect SavingNotice/Banner active true\n";
+  add("start", "not-saving", profile("mid") + "load StartScene\n" + notSaving);
+  add("adventure", "not-saving", profile("stress") + "load AdvScene\n" + notSaving);
+  add("coin-shop", "not-saving", profile("stress") + "load AdvScene\n" + prices("stress") +
+                                     "tap UiCanvas/TopBar/CoinChargeBtn\n" + notSaving);
+  add("battle", "not-saving",
+      profile("mid") + "load AdvScene\ntap Canvas/Map/Level4\ntap Canvas/ChallengeBtn\nwait 1\n" + notSaving);
   return s;
 }
 
@@ -301,6 +312,8 @@ engine::AuditWorld makeAuditWorld(const std::filesystem::path& assets) {
   auto host = std::make_unique<engine::ScriptedHost>();
   world.host = host.get();
   world.engine->bridge().setBackend(std::move(host));
+  world.storeFaults = std::make_shared<engine::StoreFaults>();
+  world.engine->setPrefs(engine::makeMemoryStore(world.storeFaults));
   world.engine->calendar().setFixed(kAuditDate);
   world.engine->network().force(engine::Reachability::LocalAreaNetwork);
   registerGame(*world.engine);

@@ -33,6 +33,7 @@ std::string after(const engine::AuditState& state, const std::string& ending) {
   std::ostringstream out;
   engine::ScriptRunner runner(harness, out);
   runner.setHost(world.host);
+  runner.setStoreFaults(world.storeFaults);
   engine::connectEventPath(runner, *world.engine);
   auto result = runner.run(state.script + ending + "frames 2\n", state.screen + "-" + state.state);
   EXPECT_TRUE(result.ok) << result.message;

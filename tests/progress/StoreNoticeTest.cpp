@@ -1,8 +1,10 @@
-// Progress kept when the store file is damaged or cannot be written, and the one plain
-// notice the player gets on the first screen.
+// Progress kept when the store file is damaged or cannot be written: the one plain tip the
+// player gets on the first screen when progress was lost, and the notice over every screen
+// while progress is not being saved.
 #include <gtest/gtest.h>
 
 #include "StoredWorld.h"
+#include "game/core/SavingNotice.h"
 #include "support/FileBytes.h"
 
 namespace {
@@ -21,6 +23,7 @@ void savedGame(const TempDir& dir) {
 }
 
 std::string noticeShown(StoredWorld& w) { return w.shown("Canvas/TipPanel") ? w.text(kTipText) : ""; }
+bool notSavingShown(StoredWorld& w) { return w.shown(game::SavingNotice::kBannerPath); }
 
 TEST(StoreNotice, OneDamagedByteKeepsEveryValueAndNeedsNoNotice) {
   TempDir dir;
@@ -49,38 +52,52 @@ TEST(StoreNotice, UnreadableStoreIsToldOnceOnTheFirstScreen) {
   EXPECT_EQ(noticeShown(w), "") << "told once";
 }
 
-TEST(StoreNotice, ReadOnlyFolderKeepsProgressSaysSoAndSavesOnceWritable) {
+TEST(StoreNotice, ReadOnlyFolderKeepsProgressSaysSoOnEveryScreenAndSavesOnceWritable) {
   TempDir dir;
   savedGame(dir);
   auto faults = std::make_shared<engine::StoreFaults>();
   faults->readOnly = true;
-  {
-    StoredWorld w(dir, false, faults);
-    w.open("StartScene");
-    EXPECT_TRUE(w.shown(kReturning)) << "saved progress is not shown as a first run";
-    EXPECT_EQ(w.prefs().getInt("Coin"), 777);
-    EXPECT_EQ(noticeShown(w), "Progress is not being saved right now.");
-    w.open("WildScene");
-    w.tap("WildCanvas/SearchBtn");
-    EXPECT_EQ(w.prefs().getInt("LoginTime"), 20261229);
-    EXPECT_EQ(onDisk(dir).find("LoginTime"), std::string::npos) << "nothing reached the file yet";
-    faults->readOnly = false;  // the folder can be written again; the game goes on and ends
-  }
+  StoredWorld w(dir, false, faults);
+  w.open("StartScene");
+  EXPECT_TRUE(w.shown(kReturning)) << "saved progress is not shown as a first run";
+  EXPECT_EQ(w.prefs().getInt("Coin"), 777);
+  EXPECT_EQ(noticeShown(w), "") << "no tip to dismiss: the notice says it";
+  EXPECT_TRUE(notSavingShown(w));
+  EXPECT_EQ(w.text(std::string(game::SavingNotice::kBannerPath) + "/Text"), game::SavingNotice::kText);
+  w.open("WildScene");
+  w.tap("WildCanvas/SearchBtn");
+  EXPECT_EQ(w.prefs().getInt("LoginTime"), 20261229);
+  EXPECT_TRUE(notSavingShown(w));
+  w.open("BattleScene");  // the one screen without the hub overlay
+  EXPECT_TRUE(notSavingShown(w));
+  EXPECT_EQ(onDisk(dir).find("LoginTime"), std::string::npos) << "nothing reached the file yet";
+
+  // The folder can be written again: without any change of the player's, the game saves
+  // what it kept and the notice goes.
+  faults->readOnly = false;
+  w.h.waitReal(game::SavingNotice::kRetrySeconds + 0.5);
+  EXPECT_FALSE(w.prefs().health().notSaving);
+  EXPECT_FALSE(notSavingShown(w));
   EXPECT_NE(onDisk(dir).find("LoginTime=20261229"), std::string::npos);
   EXPECT_NE(onDisk(dir).find("Coin=777"), std::string::npos);
 }
 
-TEST(StoreNotice, DiskFullMidGameIsRetriedWithTheNextWrite) {
+TEST(StoreNotice, DiskFullMidGameIsToldOnThatScreenAndRetriedWithTheNextWrite) {
   TempDir dir;
   savedGame(dir);
   StoredWorld w(dir, false);
   w.open("WildScene");
+  EXPECT_FALSE(notSavingShown(w));
   w.faults->full = true;
   w.tap("WildCanvas/SearchBtn");
+  w.h.frames(1);
   EXPECT_TRUE(w.prefs().health().notSaving);
+  EXPECT_TRUE(notSavingShown(w));
   w.faults->full = false;
   w.prefs().setInt("music_mute", 1);  // any later write takes the search along
+  w.h.frames(1);
   EXPECT_FALSE(w.prefs().health().notSaving);
+  EXPECT_FALSE(notSavingShown(w));
   EXPECT_NE(onDisk(dir).find("LoginTime=20261229"), std::string::npos);
 }
 

@@ -77,11 +77,10 @@ void ManagerStart::onCreate() {
 
 void ManagerStart::onStart() {
   for (engine::InputField* field : {RegPanel.ActText, RegPanel.PwText, RegPanel.SecPwText}) StaticMes::Limit(field);
-  // A damaged or unwritable store is told on the first screen, once.
-  if (auto notice = engine().prefs().takeNotice())
-    ShowTip(notice->partlyRead && notice->notSaving ? starttip::kProgressPartlyReadNotSaved
-            : notice->notSaving                     ? starttip::kProgressNotSaved
-                                                    : starttip::kProgressPartlyRead);
+  // A damaged store is told on the first screen, once. That it cannot save is told by the
+  // notice over every screen (SavingNotice).
+  if (auto notice = engine().prefs().takeNotice(); notice && notice->partlyRead)
+    ShowTip(starttip::kProgressPartlyRead);
 }
 
 void ManagerStart::onEnable() { subscribeButtons<&ManagerStart::MySceneBtn>(this, eventName::kBtnHandler); }

@@ -31,10 +31,9 @@ inline constexpr const char* kTooShort = "Account or Password is too short!";
 inline constexpr const char* kThinkAgain = "Think Again?";
 inline constexpr const char* kEnterName = "Please enter a name!";
 inline constexpr const char* kNoAnswer = "No answer from the server, please try again.";
-// When the store could not read all of the saved progress, or cannot save it now.
+// When the store could not read all of the saved progress (that it cannot save is told by
+// SavingNotice).
 inline constexpr const char* kProgressPartlyRead = "Some saved progress could not be read.";
-inline constexpr const char* kProgressNotSaved = "Progress is not being saved right now.";
-inline constexpr const char* kProgressPartlyReadNotSaved = "Some progress lost; not saving for now.";
 }  // namespace starttip
 
 }  // namespace game
