@@ -63,7 +63,11 @@ struct WindowOptions {
 // screen is drawn and presented, but only when what would be drawn differs from the frame
 // on screen (so an idle screen costs almost nothing); with the software renderer only the
 // regions that changed are drawn and presented. Frames come at the display's refresh
-// (vsync) or at 60 Hz when vsync is not available. F11 toggles full screen.
+// (vsync) or at 60 Hz when vsync is not available, while anything is due within two frames
+// (Engine::secondsUntilWork: a tick, an animation, a timed call, a host message); otherwise
+// the loop waits for the next event until that work is due, at most 100 ms, and the scene
+// is walked only after game code ran (Engine::workDone) or the caret blinked. F11 toggles
+// full screen.
 // In the background (AppLifecycle.h: minimised, without the focus, or a phone's app in the
 // background) nothing is drawn and the loop waits for events, waking at least every
 // DesktopWindow::kBackgroundWakeMs to run a frame (host answers); the whole screen is drawn
