@@ -2,6 +2,7 @@
 // speed button, the screen's set-up from damaged slots and records.
 #include <gtest/gtest.h>
 
+#include "game/screens/battle/ManagerBattle.h"
 #include "game/screens/battle/RolePp.h"
 #include "game/screens/hub/ManagerUi.h"
 #include "tests/battle/BattleWorld.h"
@@ -188,6 +189,25 @@ TEST(BattleScreen, AFighterAboutToFallShowsItOnItsBar) {
     }
   }
   EXPECT_TRUE(seen) << "level 2 brings a hero low before the end";
+}
+
+}  // namespace
+
+namespace {
+
+// The killing blow lands last: on the tick the rule ends the battle the result does not
+// cover the field yet; it comes once the beaten fighter's fall has played.
+TEST(BattleScreen, TheResultWaitsForTheLastFighterToFall) {
+  BattleWorld w;
+  w.fight(1);
+  auto* battle = w.engine.findComponent<game::ManagerBattle>();
+  ASSERT_NE(battle, nullptr);
+  for (int i = 0; i < 20000 && battle->sim().IsFightOver == game::BattleSim::kRunning; ++i) w.h.frames(1, 0.005);
+  ASSERT_EQ(battle->sim().IsFightOver, game::BattleSim::kWon);
+  EXPECT_FALSE(w.shown(battle_test::kWinPanel));
+  EXPECT_EQ(w.prefs().getInt("Level1"), 2) << "the win is stored at once";
+  w.h.waitGame(0.65);
+  EXPECT_TRUE(w.shown(battle_test::kWinPanel));
 }
 
 }  // namespace

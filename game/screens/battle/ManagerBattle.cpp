@@ -166,12 +166,18 @@ void ManagerBattle::End() {
 
 void ManagerBattle::showLoss() {
   StaticMes::TalvoCallSendEvent(ev::kLoseLevel, numbered(ev::val::kLevelPrefix, level_));
-  StaticMes::SoundShow(cue::kLose);
-  show(LosePanel, true);
+  startRoutine(ShowResult(LosePanel, cue::kLose));
+}
+
+engine::Routine ManagerBattle::ShowResult(engine::Object* panel, const char* sound) {
+  // The killing blow lands last: its number and the beaten fighter's fall are seen before
+  // the result covers them.
+  if (double fall = Target ? Target->defeatSeconds() : 0; fall > 0) co_await engine::wait(fall);
+  StaticMes::SoundShow(sound);
+  show(panel, true);
 }
 
 void ManagerBattle::showWin() {
-  StaticMes::SoundShow(cue::kWin);
   int draw = engine().random().range(kRewardDraws);
   WinReward r = payWin(engine().prefs(), engine().log(), level_, draw);
   setLabel(WinCoin, std::to_string(r.coins));
@@ -179,7 +185,7 @@ void ManagerBattle::showWin() {
   if (WinPropPic) WinPropPic->picture = heroPicture(r.item - 1);
   setLabel(WinPropNum, std::to_string(r.count));
   setLabel(WinPropName, itemName(r.item));
-  show(WinPanel, true);
+  startRoutine(ShowResult(WinPanel, cue::kWin));
   StaticMes::TalvoCallSendEvent(ev::kPassLevel, numbered(ev::val::kLevelPrefix, level_));
 }
 

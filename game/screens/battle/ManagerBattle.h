@@ -93,9 +93,10 @@ class ManagerBattle : public engine::Component {
   // number even when a later strike has shown it again.
   engine::Routine DamTextShow(std::int32_t damage);
   // The battle end: stops the music; a loss sends "Event:Lose_Level", plays "Lose" and shows
-  // the lose panel; a win plays "Win", pays the rewards into the store (BattleRewards), fills
-  // the win panel, shows it and sends "Event:Pass_Level". Everything is stored before the
-  // win panel shows.
+  // the lose panel; a win pays the rewards into the store (BattleRewards), fills the win
+  // panel, sends "Event:Pass_Level", plays "Win" and shows the panel. Everything is stored
+  // at once; the panel and its sound wait for the last beaten fighter's defeat effect
+  // (RolePp::defeatSeconds of game time), so that the killing blow is seen first.
   void End();
   void BattleSceneBtn(engine::Object* buttonObj, const std::string& buttonName);
 
@@ -123,6 +124,7 @@ class ManagerBattle : public engine::Component {
   void leave();
   void showWin();
   void showLoss();
+  engine::Routine ShowResult(engine::Object* panel, const char* sound);
   engine::Picture heroPicture(int index) const;
   std::vector<RolePp>& list(std::int32_t side) { return side == BattleSim::kHeroesAct ? HeroList : EnemyList; }
 
