@@ -448,7 +448,7 @@ const ScriptCommand kCommands[] = {
      "earlier one",
      storeComplete},
     {"host-purchase", 2, 2, "N paid|pending|declined",
-     "answer purchase N (1 is the first `SendPurchase` the scripted host got) with its purchase id, in any order "
+     "answer purchase N (1 is the first purchase the scripted host was asked for) with its purchase id, in any order "
      "and as often as wanted",
      hostPurchase},
 };
