@@ -2,6 +2,14 @@
 
 namespace host {
 
+#ifdef TH_NO_THREADS
+// A build without threads (the browser's) runs each job inside push, in order; the caller
+// waits for it as it would have in waitIdle.
+HostWorker::HostWorker() = default;
+HostWorker::~HostWorker() = default;
+void HostWorker::push(std::function<void()> job) { job(); }
+void HostWorker::waitIdle() {}
+#else
 HostWorker::HostWorker() : thread_([this] { run(); }) {}
 
 HostWorker::~HostWorker() {
@@ -41,5 +49,6 @@ void HostWorker::run() {
     if (jobs_.empty()) idle_.notify_all();
   }
 }
+#endif
 
 }  // namespace host

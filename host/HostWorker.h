@@ -4,6 +4,8 @@
 // The desktop host runs its account requests here, because hashing a password takes a
 // noticeable fraction of a second and must not stall the game thread's frames.
 // A job must not throw; it reports its outcome itself (the host posts answers).
+// Built with TH_NO_THREADS (a platform without threads, the browser's), there is no thread:
+// push runs the job at once, before it returns, and waitIdle returns at once.
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -26,6 +28,7 @@ class HostWorker {
   void waitIdle();
 
  private:
+#ifndef TH_NO_THREADS
   void run();
 
   std::mutex mutex_;
@@ -34,6 +37,7 @@ class HostWorker {
   bool busy_ = false;
   bool stopping_ = false;
   std::thread thread_;  // last: starts once everything above exists
+#endif
 };
 
 }  // namespace host

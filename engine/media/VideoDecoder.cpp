@@ -1,5 +1,7 @@
 #include "engine/media/VideoDecoder.h"
 
+#ifndef TH_NO_THREADS
+
 #include <algorithm>
 #include <atomic>
 
@@ -182,3 +184,4 @@ VideoDecoder::RunEnd VideoDecoder::decodeFromStart(std::uint64_t generation) {
 }
 
 }  // namespace engine
+#endif  // TH_NO_THREADS

@@ -17,6 +17,10 @@
 // Threads: build, call and destroy a decoder from one thread (the game thread); the worker
 // is internal. The destructor stops the worker and joins it; it waits for at most one picture
 // being decoded. Nothing here logs: a failure is kept as text for the owner to log.
+//
+// Built with TH_NO_THREADS (the browser build) there is no worker: frameFor(N) and
+// waitFor(N) decode on the caller's thread up to frame N (passed frames decoded, not
+// copied out) and return its picture, and at most one picture is allocated.
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -92,7 +96,13 @@ class VideoDecoder {
   bool ended_ = false;
   bool stop_ = false;
   std::string error_;
+#ifdef TH_NO_THREADS
+  void decodeTo(int index);
+  std::unique_ptr<class VideoSource> source_;  // open from the first picture asked for
+  int nextIndex_ = 0;                          // the index the source gives next
+#else
   std::thread worker_;
+#endif
 };
 
 }  // namespace engine

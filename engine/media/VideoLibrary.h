@@ -12,7 +12,7 @@
 // library folder). The first file that exists is the one loaded; a module whose version
 // differs from the engine's (kVideoModuleAbi) is refused.
 //
-// A build that links the module's sources into the program (the phone's: an Android app
+// A build that links the module's sources into the program (the phone's and the page's: an Android app
 // has no program folder to look in, and its libraries are loaded by the app) defines
 // TH_VIDEO_LINKED; then openFunction is the linked one and nothing is loaded.
 //

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -64,6 +67,8 @@ bool DesktopWindow::displayAvailable(std::string& why) {
     why = "there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
     return false;
   }
+#else
+  (void)why;
 #endif
   return true;
 }
@@ -334,90 +339,104 @@ void DesktopWindow::keepPlace() {
 }
 
 int DesktopWindow::run() {
-  DisplayList shown;
-  bool redraw = true;
-  Uint64 last = SDL_GetPerformanceCounter();
-  double nextFrame = seconds(last);
-  std::uint64_t collectedAt = ~std::uint64_t(0);  // engine_.workDone() when the list was last made
-  bool caretOn = false;
-  int sleepMs = 0;
+  startLoop();
   for (;;) {
-    SDL_Event e;
-    // In the background nothing is drawn and game time stands: the loop sleeps until the
-    // platform says something, waking now and then to deliver host answers. In the
-    // foreground it sleeps while nothing is due (idleWaitMs), until an event comes.
-    bool got = engine_.lifecycle().inBackground() ? SDL_WaitEventTimeout(&e, kBackgroundWakeMs) != 0
-               : sleepMs > 0                      ? SDL_WaitEventTimeout(&e, sleepMs) != 0
-                                                  : SDL_PollEvent(&e) != 0;
-    if (sleepMs > 0) nextFrame = seconds(SDL_GetPerformanceCounter());
-    if (got) engine_.noteWork();
-    for (; got; got = SDL_PollEvent(&e) != 0) {
-      switch (input_->handle(e)) {
-        case InputTranslator::Action::Quit:
-          return 0;
-        case InputTranslator::Action::RenderReset:
-          // The renderer's textures are gone (a phone's lost GL context): make them anew.
-          painter_ = std::make_unique<Painter>(renderer_, engine_.log(), software_ ? SDL_GetWindowSurface(window_) : nullptr);
-          redraw = true;
-          break;
-        case InputTranslator::Action::ToggleFullscreen:
-          toggleFullscreen();
-          redraw = true;
-          break;
-        case InputTranslator::Action::Redraw:
-          redraw = true;
-          break;
-        case InputTranslator::Action::None:
-          break;
-      }
-    }
-    if (framesToFit_ > 0) fitFrameOnceFramed();
-    Uint64 now = SDL_GetPerformanceCounter();
-    engine_.frame(std::min(seconds(now - last), kMaxFrame));
-    last = now;
-    if (engine_.quitRequested()) return 0;
-    if (engine_.lifecycle().inBackground()) {
-      redraw = true;  // a phone may have dropped the surface meanwhile
-      nextFrame = seconds(now);
-      continue;
-    }
-    ++stats_.frames;
-    if (options_.driver) {
-      stats_.videoUploads = painter_->videos().uploads();
-      if (!options_.driver(stats_)) return 0;
-    }
-    updateTextInput();
-    int ow = outputW_, oh = outputH_;
-    updateView();
-    if (ow != outputW_ || oh != outputH_) redraw = true;
-    // Nothing ran and the caret did not blink: the tree is as it was, and so is its picture.
-    bool caret = engine_.input().focused() &&
-                 std::fmod(engine_.realTime(), 2 * SceneCollector::kCaretBlink) < SceneCollector::kCaretBlink;
-    if (!redraw && engine_.workDone() == collectedAt && caret == caretOn) {
-      sleepMs = idleWaitMs();
-      if (sleepMs == 0) pace(nextFrame);
-      continue;
-    }
-    collectedAt = engine_.workDone();
-    caretOn = caret;
-    DisplayList list = SceneCollector::collect(engine_, input_->composition());
-    if (redraw || list != shown) {
-      present(list, redraw);
-      ++stats_.presents;
-      shown = std::move(list);
-      redraw = false;
-      if (options_.quitAfterFirstFrame) {
-        auto now = std::chrono::system_clock::now().time_since_epoch();
-        std::printf("first frame presented at %lld\ncpu to first frame: %.1f ms\n",
-                    (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(now).count(),
-                    double(std::clock()) * 1000 / CLOCKS_PER_SEC);
-        std::fflush(stdout);
-        return 0;
-      }
-    }
-    sleepMs = idleWaitMs();
-    if (sleepMs == 0) pace(nextFrame);
+    if (auto code = step()) return *code;
+    // In the background nothing is drawn, and with nothing due the loop sleeps: step() slept
+    // on the platform's events instead.
+    if (!engine_.lifecycle().inBackground() && sleepMs_ == 0) pace(nextFrame_);
   }
+}
+
+void DesktopWindow::startLoop() {
+  redraw_ = true;
+  last_ = SDL_GetPerformanceCounter();
+  nextFrame_ = seconds(last_);
+  collectedAt_ = ~std::uint64_t(0);
+  caretOn_ = false;
+  sleepMs_ = 0;
+}
+
+std::optional<int> DesktopWindow::step() {
+  SDL_Event e;
+#ifdef __EMSCRIPTEN__
+  // A page's loop must not sleep: the browser calls it per frame, and not while hidden.
+  bool got = SDL_PollEvent(&e) != 0;
+#else
+  // In the background nothing is drawn and game time stands: the loop sleeps until the
+  // platform says something, waking now and then to deliver host answers. In the
+  // foreground it sleeps while nothing is due (idleWaitMs), until an event comes.
+  bool got = engine_.lifecycle().inBackground() ? SDL_WaitEventTimeout(&e, kBackgroundWakeMs) != 0
+             : sleepMs_ > 0                     ? SDL_WaitEventTimeout(&e, sleepMs_) != 0
+                                                : SDL_PollEvent(&e) != 0;
+  if (sleepMs_ > 0) nextFrame_ = seconds(SDL_GetPerformanceCounter());
+#endif
+  if (got) engine_.noteWork();
+  for (; got; got = SDL_PollEvent(&e) != 0) {
+    switch (input_->handle(e)) {
+      case InputTranslator::Action::Quit:
+        return 0;
+      case InputTranslator::Action::RenderReset:
+        // The renderer's textures are gone (a phone's lost GL context): make them anew.
+        painter_ = std::make_unique<Painter>(renderer_, engine_.log(), software_ ? SDL_GetWindowSurface(window_) : nullptr);
+        redraw_ = true;
+        break;
+      case InputTranslator::Action::ToggleFullscreen:
+        toggleFullscreen();
+        redraw_ = true;
+        break;
+      case InputTranslator::Action::Redraw:
+        redraw_ = true;
+        break;
+      case InputTranslator::Action::None:
+        break;
+    }
+  }
+  if (framesToFit_ > 0) fitFrameOnceFramed();
+  Uint64 now = SDL_GetPerformanceCounter();
+  engine_.frame(std::min(seconds(now - last_), kMaxFrame));
+  last_ = now;
+  if (engine_.quitRequested()) return 0;
+  if (engine_.lifecycle().inBackground()) {
+    redraw_ = true;  // a phone may have dropped the surface meanwhile
+    nextFrame_ = seconds(now);
+    return std::nullopt;
+  }
+  ++stats_.frames;
+  if (options_.driver) {
+    stats_.videoUploads = painter_->videos().uploads();
+    if (!options_.driver(stats_)) return 0;
+  }
+  updateTextInput();
+  int ow = outputW_, oh = outputH_;
+  updateView();
+  if (ow != outputW_ || oh != outputH_) redraw_ = true;
+  // Nothing ran and the caret did not blink: the tree is as it was, and so is its picture.
+  bool caret = engine_.input().focused() &&
+               std::fmod(engine_.realTime(), 2 * SceneCollector::kCaretBlink) < SceneCollector::kCaretBlink;
+  if (!redraw_ && engine_.workDone() == collectedAt_ && caret == caretOn_) {
+    sleepMs_ = idleWaitMs();
+    return std::nullopt;
+  }
+  collectedAt_ = engine_.workDone();
+  caretOn_ = caret;
+  DisplayList list = SceneCollector::collect(engine_, input_->composition());
+  if (redraw_ || list != shown_) {
+    present(list, redraw_);
+    ++stats_.presents;
+    shown_ = std::move(list);
+    redraw_ = false;
+    if (options_.quitAfterFirstFrame) {
+      auto wall = std::chrono::system_clock::now().time_since_epoch();
+      std::printf("first frame presented at %lld\ncpu to first frame: %.1f ms\n",
+                  (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(wall).count(),
+                  double(std::clock()) * 1000 / CLOCKS_PER_SEC);
+      std::fflush(stdout);
+      return 0;
+    }
+  }
+  sleepMs_ = idleWaitMs();
+  return std::nullopt;
 }
 
 namespace {
@@ -435,6 +454,21 @@ bool checkDisplay() {
   return false;
 }
 
+#ifdef __EMSCRIPTEN__
+// The page calls the loop once per animation frame; the window lives as long as the page.
+int runWindow(Engine& engine, const WindowOptions& options) {
+  auto* window = new DesktopWindow(engine, options);
+  std::string error;
+  if (!window->open(error)) {
+    printNoWindow(error);
+    delete window;
+    return 2;
+  }
+  window->startLoop();
+  emscripten_set_main_loop_arg([](void* w) { static_cast<DesktopWindow*>(w)->step(); }, window, 0, 0);
+  return 0;
+}
+#else
 int runWindow(Engine& engine, const WindowOptions& options) {
   DesktopWindow window(engine, options);
   std::string error;
@@ -447,5 +481,6 @@ int runWindow(Engine& engine, const WindowOptions& options) {
   if (auto* mixer = dynamic_cast<MixerAudioDevice*>(&engine.audio())) mixer->leaveOpenAtExit();
   return code;
 }
+#endif
 
 }  // namespace engine

@@ -11,7 +11,9 @@
 // text on high-DPI screens), not scaled from a 1280x720 picture. With the software
 // renderer a changed frame repaints and presents only its changed regions
 // (Painter::paintChanges); with GL every changed frame is drawn whole.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,12 @@ class DesktopWindow {
   // next start; call after run().
   void keepPlace();
 
+  // The loop of run() one frame at a time, for a host that calls it per frame (a page's
+  // animation frames): startLoop() once after open(), then step() per frame, which returns
+  // the exit code once the loop is over (the window closed) and nothing before.
+  void startLoop();
+  std::optional<int> step();
+
   // Whether a window can be opened at all here; false with `why` when there is no display.
   static bool displayAvailable(std::string& why);
 
@@ -83,6 +91,14 @@ class DesktopWindow {
   int outputW_ = 0, outputH_ = 0;
   bool textInputOn_ = false;
   WindowStats stats_;
+  // The loop's state between frames.
+  DisplayList shown_;
+  bool redraw_ = true;
+  unsigned long long last_ = 0;  // performance counter at the previous frame
+  double nextFrame_ = 0;
+  std::uint64_t collectedAt_ = ~std::uint64_t(0);  // engine_.workDone() when the list was last made
+  bool caretOn_ = false;
+  int sleepMs_ = 0;  // how long the next step may wait for an event (idleWaitMs)
 };
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/platform/FontLibrary.h"
 
 #include <SDL_ttf.h>
-#ifndef __ANDROID__
+#if !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
 #include <fontconfig/fontconfig.h>
 #endif
 
@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/core/AssetFiles.h"
+#include "engine/core/WorkerLaunch.h"
 #include "engine/core/Log.h"
 #include "engine/ui/TextBreaks.h"
 #include "engine/ui/Utf8.h"
@@ -23,7 +24,7 @@ FontLibrary::FontLibrary(Log& log, std::filesystem::path assetFonts) : log_(log)
   ttfReady_ = TTF_Init() == 0;
   if (!ttfReady_) log_.error(std::string("fonts: SDL2_ttf did not start: ") + TTF_GetError());
   // Both faces on one worker: fontconfig sets itself up once, for the first lookup.
-  auto both = std::async(std::launch::async, [assetFonts] {
+  auto both = std::async(kWorkerLaunch, [assetFonts] {
                 return std::make_pair(load(assetFonts, false), load(assetFonts, true));
               }).share();
   pending_[0] = std::async(std::launch::deferred, [both] { return both.get().first; });
@@ -41,9 +42,9 @@ FontLibrary::~FontLibrary() {
 }
 
 std::filesystem::path FontLibrary::locate(bool bold, std::string& error) {
-#ifdef __ANDROID__
+#if defined(__ANDROID__) || defined(__EMSCRIPTEN__)
   (void)bold;
-  error = std::string("a phone has no fontconfig: pack the \"") + kFamily + "\" files into the assets' " +
+  error = std::string("a phone or a page has no fontconfig: pack the \"") + kFamily + "\" files into the assets' " +
           kAssetFolder + " folder";
   return {};
 #else
@@ -127,7 +128,7 @@ TTF_Font* FontLibrary::font(int pixels, bool bold) {
 }
 
 std::optional<FontLibrary::FaceFile> FontLibrary::locateFallback(char32_t codePoint, bool colour) {
-#ifdef __ANDROID__
+#if defined(__ANDROID__) || defined(__EMSCRIPTEN__)
   (void)codePoint;
   (void)colour;
   return std::nullopt;

@@ -24,6 +24,7 @@
 // A colour emoji font holds bitmaps of one size only; such a face is opened at that size
 // and its pieces carry the scale that brings them to the main face's height. A character no
 // font has keeps the main face (drawn as its box); the lookup is made once per code point.
+// A phone or a page has no fontconfig: there only the main face is used.
 #include <filesystem>
 #include <future>
 #include <map>

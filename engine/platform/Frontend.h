@@ -76,6 +76,9 @@ struct WindowOptions {
 //
 // Without a display (no DISPLAY / WAYLAND_DISPLAY, or SDL cannot open video) it prints a
 // message naming --headless --script FILE and --screenshot FILE.png and returns 2.
+// In the browser build the window is the page's canvas: runWindow opens it, hands the loop
+// to the page (one step per animation frame, paced by the browser) and returns 0 at once;
+// `engine` must then live as long as the page.
 int runWindow(Engine& engine, const WindowOptions& options);
 
 // Whether there is a display to open a window on. When there is none it prints the same

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/AssetFiles.h"
+#include "engine/core/WorkerLaunch.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -72,7 +73,7 @@ MixerAudioDevice::Load* MixerAudioDevice::startLoad(const AudioClip& clip) {
   if (it == loads_.end()) {
     // Mix_LoadWAV reads the mixer's format, fixed since the device opened, and keeps its
     // error text per thread: safe on a worker.
-    auto result = std::async(std::launch::async, [file] {
+    auto result = std::async(kWorkerLaunch, [file] {
       Loaded l;
       std::string why;
       SDL_RWops* rw = openAssetFile(file, why);
@@ -88,7 +89,7 @@ MixerAudioDevice::Load* MixerAudioDevice::startLoad(const AudioClip& clip) {
 bool MixerAudioDevice::resolve(Slot& s) const {
   if (s.chunk) return true;
   if (!s.load) return false;
-  if (s.load->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  if (s.load->result.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return false;
   const Loaded& l = s.load->result.get();
   if (!l.chunk) {
     if (!s.load->reported) {

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/core/AssetFiles.h"
+#include "engine/core/WorkerLaunch.h"
 
 namespace engine {
 
@@ -29,7 +30,7 @@ void PicturePrefetch::start(const std::vector<std::string>& files) {
   // several workers could race to.
   IMG_Init(IMG_INIT_PNG);
   for (const std::string& file : files)
-    if (!file.empty() && !pending_.count(file)) pending_.emplace(file, std::async(std::launch::async, decode, file));
+    if (!file.empty() && !pending_.count(file)) pending_.emplace(file, std::async(kWorkerLaunch, decode, file));
 }
 
 SDL_Surface* PicturePrefetch::take(const std::string& file) {

@@ -10,7 +10,7 @@
 // (Scheduler.h), so `for (;;) co_await wait(0);` goes round once per frame. A routine belongs to the component that started it and is
 // destroyed, without resuming, when that component is disabled or destroyed; its locals are
 // then destroyed normally. A Routine object that is never started destroys its frame.
-#include <coroutine>
+#include "engine/time/Coroutine.h"
 #include <exception>
 #include <utility>
 

@@ -1,8 +1,12 @@
 #include "engine/ui/TextBreaks.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 #include <unicode/utext.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -13,6 +17,49 @@ namespace engine {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// In a page the browser's own Unicode rules serve (Intl.Segmenter, and the emoji properties
+// of its regular expressions) instead of ICU, which a page would have to download whole.
+// Writes the byte offsets of the grapheme clusters' starts and the text's size into `out`;
+// returns their count, or -1 when the browser has no segmenter or `max` is too small.
+EM_JS(int, pageGraphemes, (const char* utf8, int size, int* out, int max), {
+  if (typeof Intl === 'undefined' || !Intl.Segmenter || typeof TextDecoder === 'undefined') return -1;
+  const text = new TextDecoder().decode(HEAPU8.subarray(utf8, utf8 + size));
+  const encoder = new TextEncoder();
+  let n = 0;
+  let at = 0;
+  for (const part of new Intl.Segmenter(undefined, {granularity: 'grapheme'}).segment(text)) {
+    if (n >= max) return -1;
+    HEAP32[(out >> 2) + n++] = at;
+    at += encoder.encode(part.segment).length;
+  }
+  if (n >= max) return -1;
+  HEAP32[(out >> 2) + n++] = at;
+  return n;
+});
+
+// (The backslash of the property escapes is spelt as a character code: the build keeps this
+// code in a form where a backslash would be read as an escape of its own.)
+EM_JS(int, pageEmojiPresentation, (int codePoint), {
+  try {
+    const p = String.fromCharCode(92) + 'p';
+    return new RegExp(p + '{Emoji_Presentation}|' + p + '{Regional_Indicator}', 'u').test(String.fromCodePoint(codePoint)) ? 1 : 0;
+  } catch (e) {
+    return 0;
+  }
+});
+
+std::vector<std::size_t> characterBoundaries(std::string_view utf8) {
+  std::vector<int> found(utf8.size() + 1);
+  int n = pageGraphemes(utf8.data(), int(utf8.size()), found.data(), int(found.size()));
+  return n < 0 ? std::vector<std::size_t>() : std::vector<std::size_t>(found.begin(), found.begin() + n);
+}
+
+// The browser has no line-break segmenter: the rule below (after a space) serves.
+std::vector<std::size_t> lineBoundaries(std::string_view) { return {}; }
+
+bool emojiPresentation(char32_t codePoint) { return pageEmojiPresentation(int(codePoint)) == 1; }
+#else
 // The boundaries an ICU iterator of `kind` finds, or none when it cannot be made.
 std::vector<std::size_t> boundaries(UBreakIteratorType kind, std::string_view utf8) {
   std::vector<std::size_t> out;
@@ -29,6 +76,15 @@ std::vector<std::size_t> boundaries(UBreakIteratorType kind, std::string_view ut
   return out;
 }
 
+std::vector<std::size_t> characterBoundaries(std::string_view utf8) { return boundaries(UBRK_CHARACTER, utf8); }
+std::vector<std::size_t> lineBoundaries(std::string_view utf8) { return boundaries(UBRK_LINE, utf8); }
+
+bool emojiPresentation(char32_t codePoint) {
+  return u_hasBinaryProperty(UChar32(codePoint), UCHAR_EMOJI_PRESENTATION) ||
+         u_hasBinaryProperty(UChar32(codePoint), UCHAR_REGIONAL_INDICATOR);
+}
+#endif
+
 }  // namespace
 
 std::vector<std::size_t> graphemeBounds(std::string_view utf8) {
@@ -41,7 +97,7 @@ std::vector<std::size_t> graphemeBounds(std::string_view utf8) {
     out.push_back(utf8.size());
     return out;
   }
-  out = boundaries(UBRK_CHARACTER, utf8);
+  out = characterBoundaries(utf8);
   if (!out.empty()) return out;
   std::size_t at = 0;
   for (auto& ch : utf8Chars(utf8)) {
@@ -60,7 +116,7 @@ void popLastGrapheme(std::string& utf8) {
 
 std::vector<std::size_t> lineBreaks(std::string_view utf8) {
   if (utf8.empty()) return {0};
-  std::vector<std::size_t> out = boundaries(UBRK_LINE, utf8);
+  std::vector<std::size_t> out = lineBoundaries(utf8);
   if (!out.empty() && out.front() == 0) out.erase(out.begin());
   if (!out.empty()) return out;
   for (std::size_t i = 0; i < utf8.size(); ++i)
@@ -81,8 +137,7 @@ char32_t firstCodePoint(std::string_view s) {
 bool isEmojiCluster(std::string_view cluster) {
   if (cluster.empty()) return false;
   char32_t first = firstCodePoint(cluster);
-  if (u_hasBinaryProperty(UChar32(first), UCHAR_EMOJI_PRESENTATION)) return true;
-  if (u_hasBinaryProperty(UChar32(first), UCHAR_REGIONAL_INDICATOR)) return true;
+  if (emojiPresentation(first)) return true;
   // U+FE0F (emoji presentation) and U+20E3 (keycap) in UTF-8.
   return cluster.find("\xEF\xB8\x8F") != std::string_view::npos || cluster.find("\xE2\x83\xA3") != std::string_view::npos;
 }

@@ -6,7 +6,8 @@
 // All offsets are byte offsets into the UTF-8 text given, ascending, from 0 to its size.
 // Text that is not valid UTF-8 is first made so by the caller (sanitizeUtf8); the calls
 // never fail: should the library refuse, every code point counts as one character and a
-// line may break only after a space.
+// line may break only after a space. In the browser build the page's own rules serve
+// instead of ICU (Intl.Segmenter for the characters); lines there break after spaces.
 #include <cstddef>
 #include <string>
 #include <string_view>

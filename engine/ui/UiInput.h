@@ -100,8 +100,11 @@ class UiInput {
   // Forgets pressed/hovered/focused objects (a scene load).
   void reset();
 
- private:
+  // The enabled, interactable field at or above `hit` that a press there focuses, or none
+  // (a page asks before a touch ends, to bring up the phone's keyboard in time).
   InputField* fieldAt(Object* hit) const;
+
+ private:
   // Whether Tab may put the focus on `o`: a field or button a tap at its centre reaches.
   bool focusable(Object& o) const;
   // Clicks `b` when a tap at its centre would; then the safe point.

@@ -1,6 +1,8 @@
 #include "game/pool/Pools.h"
 
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/Engine.h"
 #include "game/pool/Instantiate.h"
@@ -19,8 +21,18 @@ void place(engine::Object& go, Quaternion rotate, Vec3 pos) {
 // ("0", "1.5", "12.34").
 std::string timeText(double seconds) {
   char buf[32];
+#if defined(__cpp_lib_to_chars)
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, float(seconds));
   return ec == std::errc() ? std::string(buf, end) : std::string();
+#else
+  // A standard library without floating-point to_chars (the browser build's): the fewest
+  // significant digits that read back to the same float.
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, double(float(seconds)));
+    if (std::strtof(buf, nullptr) == float(seconds)) break;
+  }
+  return buf;
+#endif
 }
 
 }  // namespace
