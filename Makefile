@@ -5,7 +5,9 @@ ASAN      ?= build-asan
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_GEN := -G Ninja
 
-.PHONY: run test deps build build-asan test-asan bench install package check-reproducible clean
+WEB       ?= build-web
+
+.PHONY: run test deps build build-asan test-asan bench install package check-reproducible clean web web-deps test-web
 
 deps:
 	@scripts/install-deps.sh
@@ -61,5 +63,18 @@ package: build
 check-reproducible: deps
 	packaging/check-reproducible.sh . $(JOBS)
 
+# The game in a page, in $(WEB)/ (web/README.md). The libraries are built once from
+# Debian's sources into a cache outside the clone (scripts/web/build-deps.sh).
+web-deps:
+	@scripts/web/install-deps.sh
+
+web: web-deps
+	scripts/web/build.sh $(WEB)
+
+# The page played in a headless Chromium (web/test); not part of `make test` (web/README.md).
+test-web: web
+	cd web/test && npm ci --no-audit --no-fund
+	cd web/test && TH_WEB_BUILD=$(abspath $(WEB)) node --test play.test.js
+
 clean:
-	rm -rf $(BUILD) $(ASAN)
+	rm -rf $(BUILD) $(ASAN) $(WEB)

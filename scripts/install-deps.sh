@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds, runs and tests with.
 # Runs apt-get directly as root, through sudo otherwise; says what to do when neither works.
+# With package names as arguments it installs those instead (scripts/web/install-deps.sh).
 set -euo pipefail
 
 PACKAGES=(
@@ -15,6 +16,7 @@ PACKAGES=(
   default-jdk-headless
   lintian devscripts desktop-file-utils appstream zip fontconfig
 )
+if [ $# -gt 0 ]; then PACKAGES=("$@"); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,0 +1,29 @@
+#pragma once
+// The page's storage: the folder /data, a file system in memory that the page mirrors into
+// IndexedDB (page/storage.js mounts it and loads it before the game starts).
+//
+// A write is durable once the mirror that follows it has finished: every write of the
+// store (a set, a delete-all, a transaction's commit) and every host call asks for one at
+// once, so it starts before the write's frame ends; the page also mirrors when it is
+// hidden or closed. Requests made while a mirror runs are folded into one more mirror after
+// it. storage.js's `whenSaved()` resolves once everything asked for is in IndexedDB.
+#include <memory>
+
+#include "engine/bridge/HostBridge.h"
+#include "engine/storage/PrefStore.h"
+
+namespace web {
+
+inline constexpr const char* kDataDir = "/data";
+
+// Asks the page to mirror /data into IndexedDB (returns at once).
+void requestSave();
+
+// `store`, asking for a mirror after each write that reaches its file.
+std::unique_ptr<engine::PrefStore> savingStore(std::unique_ptr<engine::PrefStore> store);
+
+// `host`, asking for a mirror after each call (the host keeps accounts, purchases and
+// analytics in /data).
+std::unique_ptr<engine::HostBackend> savingHost(std::unique_ptr<engine::HostBackend> host);
+
+}  // namespace web
