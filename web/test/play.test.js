@@ -155,7 +155,8 @@ test('the page plays from sign-in to a training win and keeps it across a reload
     await game.shot('register-form');
     await game.tap('Canvas/RegisterForm/ConfirmBtn');
     await game.expect('Canvas/LoginForm', 'active', 'true');
-    await game.type('Canvas/LoginForm/Account', 'hero01');
+    // Registering fills in the account name.
+    await game.expect('Canvas/LoginForm/Account', 'text', 'hero01');
     await game.type('Canvas/LoginForm/Password', 'secret1');
     await game.tap('Canvas/LoginForm/ConfirmBtn');
     await game.expect('Canvas/FirstInPanel', 'active', 'true');
