@@ -29,7 +29,7 @@ starts.
 usage: window_playthrough.py --game BUILD/twelve-heroes [--renderer auto|gl|software]
                              [--shots DIR] [--keep]
 Exits 0 when the play-through passes, 1 when it fails (the message names the step; a
-screenshot of that moment is kept as failure.png), 77 when Xvfb, xdotool, xwininfo or ffmpeg
+screenshot of that moment is kept as failure.png), 77 when Xvfb, xdotool, xwininfo, xprop or ffmpeg
 is missing.
 """
 import argparse
@@ -903,6 +903,14 @@ def check_renderer(game, asked):
     log(f"ok: {line[line.index('renderer: '):]}")
 
 
+def check_window_class(screen):
+    """The window's class is the desktop entry's name, so a desktop can match the two."""
+    run = subprocess.run(["xprop", "-id", screen.window, "WM_CLASS"], env=screen.env, capture_output=True,
+                         text=True, timeout=30)
+    check_equal("WM_CLASS", run.stdout.strip(),
+                'WM_CLASS(STRING) = "org.twelveheroes.twelveheroes", "org.twelveheroes.twelveheroes"')
+
+
 def play(args, scratch):
     layout = read_layout(args.game, WANTED, scratch)
     data = os.path.join(scratch, "data")
@@ -922,6 +930,7 @@ def play(args, scratch):
             game.start(out)
             screen.find_window(game.proc.pid)
             check_renderer(game, args.renderer)
+            check_window_class(screen)
             played = first_run(player, game)
             player.step = "closing the game"
             check_equal("exit code after SIGTERM", game.stop(), 0)
@@ -968,7 +977,7 @@ def main():
     args = parser.parse_args()
     args.game = os.path.abspath(args.game)
     args.shots = os.path.abspath(args.shots or os.path.join(os.path.dirname(args.game), "e2e-shots"))
-    missing = [tool for tool in ("Xvfb", "xdotool", "xwininfo", "ffmpeg") if shutil.which(tool) is None]
+    missing = [tool for tool in ("Xvfb", "xdotool", "xwininfo", "xprop", "ffmpeg") if shutil.which(tool) is None]
     if missing:
         print(f"SKIPPED: the window play-through needs {', '.join(missing)} "
               "(scripts/install-deps.sh installs them)", flush=True)
