@@ -30,6 +30,11 @@ Module& module() {
   return m;
 }
 
+std::vector<std::filesystem::path>& extraFolders() {
+  static std::vector<std::filesystem::path> folders;
+  return folders;
+}
+
 std::filesystem::path programFolder() {
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -81,9 +86,12 @@ std::vector<std::filesystem::path> VideoLibrary::candidates() {
     files.push_back(folder / TH_VIDEO_MODULE_NAME);
     files.push_back(folder.parent_path() / "lib" / "games" / "twelve-heroes" / TH_VIDEO_MODULE_NAME);
   }
+  for (const auto& extra : extraFolders()) files.push_back(extra / TH_VIDEO_MODULE_NAME);
   files.push_back(TH_VIDEO_MODULE_NAME);
   return files;
 }
+
+void VideoLibrary::addFolder(const std::filesystem::path& folder) { extraFolders().push_back(folder); }
 
 VideoModuleOpenFn* VideoLibrary::openFunction(std::string& error) {
   Module& m = module();
