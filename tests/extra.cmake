@@ -27,9 +27,15 @@ if(TH_PYTHON3)
       set(name ${name}_${renderer})
       set(shots ${shots}-${renderer})
     endif()
+    # The software run also keeps the sound it played (<build>/e2e-sound) and fails on a
+    # clipped sample.
+    set(sound)
+    if(renderer STREQUAL "software")
+      set(sound --capture-audio ${CMAKE_BINARY_DIR}/e2e-sound)
+    endif()
     add_test(NAME ${name}
              COMMAND ${TH_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_playthrough.py
-                     --game $<TARGET_FILE:twelve-heroes> --renderer ${renderer} --shots ${shots})
+                     --game $<TARGET_FILE:twelve-heroes> --renderer ${renderer} --shots ${shots} ${sound})
     # Labelled with the frontend tests too: a real window loads SDL's video and audio drivers
     # at run time, so the sanitizer run takes it with them, without leak checks.
     set_tests_properties(${name} PROPERTIES

@@ -22,6 +22,11 @@ constexpr int kRate = 22050;
 // file's size (two minutes of hub music are 5.6 MB, not 11 MB) and needs no conversion.
 constexpr int kChannels = 1;
 constexpr int kBufferSamples = 512;  // about 23 ms
+// Headroom: every channel is mixed at half its level (-6 dB). Each clip alone peaks at -2
+// to -8 dBFS, so an effect over the music summed past full scale and clipped (182 samples in
+// the window play-through's first run); at half, the play-through's captured sound
+// (window_playthrough.py --capture-audio) has no clipped sample.
+constexpr int kMixLevel = MIX_MAX_VOLUME / 2;
 }  // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open(Log& log, std::string& error) {
@@ -35,6 +40,7 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open(Log& log, std::string& 
     return nullptr;
   }
   Mix_Init(MIX_INIT_OGG);
+  Mix_MasterVolume(kMixLevel);
   std::unique_ptr<MixerAudioDevice> d(new MixerAudioDevice(log));
   Uint16 format = 0;
   Mix_QuerySpec(&d->frequency_, &format, &d->outChannels_);

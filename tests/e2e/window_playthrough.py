@@ -22,12 +22,15 @@ The game is closed with SIGTERM, the store is checked with `twelve-heroes prefs 
 the game is started again, the user deleted after the countdown, and the store checked once
 more.
 
+With --capture-audio DIR the game plays through SDL's disk audio driver, the sound of each
+start is kept in DIR, and no sample of it may be at full scale (clipped), as sox measures.
+
 The game's log must name the renderer it took (--renderer, default auto), and FFmpeg's
 libraries must not be mapped into the game (its /proc/PID/maps) until the training video
 starts.
 
 usage: window_playthrough.py --game BUILD/twelve-heroes [--renderer auto|gl|software]
-                             [--shots DIR] [--keep]
+                             [--shots DIR] [--keep] [--capture-audio DIR]
 Exits 0 when the play-through passes, 1 when it fails (the message names the step; a
 screenshot of that moment is kept as failure.png), 77 when Xvfb, xdotool, xwininfo, xprop or ffmpeg
 is missing.
@@ -284,14 +287,20 @@ class Screen:
 # ---- the game and what it leaves behind ---------------------------------------------------
 
 class Game:
-    def __init__(self, binary, data, env, renderer="auto"):
+    def __init__(self, binary, data, env, renderer="auto", capture=None):
         self.binary, self.data, self.env, self.renderer = binary, data, env, renderer
+        self.capture, self.captured = capture, []
         self.proc = None
 
     def start(self, out_path):
         self.out = open(out_path, "ab")
+        env = self.env
+        if self.capture:
+            # SDL's disk driver writes the mixed sound, as the game plays it, to a file.
+            self.captured.append(os.path.join(self.capture, f"start-{len(self.captured) + 1}.raw"))
+            env = dict(env, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=self.captured[-1])
         self.proc = subprocess.Popen([self.binary, "--data-dir", self.data, "--renderer", self.renderer] + GAME_ARGS,
-                                     env=self.env,
+                                     env=env,
                                      stdout=self.out, stderr=subprocess.STDOUT)
         log(f"game started (pid {self.proc.pid})")
 
@@ -903,6 +912,22 @@ def check_renderer(game, asked):
     log(f"ok: {line[line.index('renderer: '):]}")
 
 
+# The sound device as the game opens it (engine/platform/MixerAudioDevice.cpp).
+MIX_RATE, MIX_CHANNELS = 22050, 1
+
+
+def check_no_clipping(files):
+    """No sample of the captured sound is at full scale: the mix has headroom (sox's stats)."""
+    for path in files:
+        run = subprocess.run(["sox", "-t", "raw", "-r", str(MIX_RATE), "-e", "signed", "-b", "16", "-c",
+                              str(MIX_CHANNELS), path, "-n", "stats"], capture_output=True, text=True, timeout=120)
+        stats = dict(re.split(r"\s{2,}", line.strip(), maxsplit=1) for line in run.stderr.splitlines()
+                     if re.match(r"^(Pk lev dB|Pk count|Length s)\s", line))
+        clipped = int(float(stats.get("Pk count", "0"))) if stats.get("Pk lev dB", "").strip() in ("0.00", "-0.00") else 0
+        log(f"sound of {os.path.basename(path)}: {stats.get('Length s', '?')} s, peak {stats.get('Pk lev dB', '?')} dBFS")
+        check_equal(f"clipped samples in {os.path.basename(path)}", clipped, 0)
+
+
 def check_window_class(screen):
     """The window's class is the desktop entry's name, so a desktop can match the two."""
     run = subprocess.run(["xprop", "-id", screen.window, "WM_CLASS"], env=screen.env, capture_output=True,
@@ -923,7 +948,7 @@ def play(args, scratch):
         env.pop("SDL_VIDEODRIVER", None)
         env.pop("WAYLAND_DISPLAY", None)
         screen = Screen(x.display, env)
-        game = Game(args.game, data, env, args.renderer)
+        game = Game(args.game, data, env, args.renderer, args.capture_audio)
         player = Player(layout, screen, game, args.shots)
         out = os.path.join(scratch, "game-output.txt")
         try:
@@ -953,6 +978,8 @@ def play(args, scratch):
             check_equal("purchases recorded", ledger.execute("SELECT product_id FROM purchases").fetchall(),
                         [("twelveheroes.recharge.1",)])
             ledger.close()
+            if args.capture_audio:
+                check_no_clipping(game.captured)
         except Exception:
             try:
                 screen.screenshot(os.path.join(args.shots, "failure.png"))
@@ -974,10 +1001,17 @@ def main():
                         help="passed on to the game (default auto)")
     parser.add_argument("--shots", default=None, help="folder for the screenshots (default: e2e-shots beside the game)")
     parser.add_argument("--keep", action="store_true", help="keep the temporary folder (data dir, game output)")
+    parser.add_argument("--capture-audio", default=None, metavar="DIR",
+                        help="play with SDL's disk audio driver, keep the sound of each start in DIR and fail on "
+                             "any clipped sample (needs sox)")
     args = parser.parse_args()
     args.game = os.path.abspath(args.game)
     args.shots = os.path.abspath(args.shots or os.path.join(os.path.dirname(args.game), "e2e-shots"))
-    missing = [tool for tool in ("Xvfb", "xdotool", "xwininfo", "xprop", "ffmpeg") if shutil.which(tool) is None]
+    if args.capture_audio:
+        args.capture_audio = os.path.abspath(args.capture_audio)
+        os.makedirs(args.capture_audio, exist_ok=True)
+    tools = ("Xvfb", "xdotool", "xwininfo", "xprop", "ffmpeg") + (("sox",) if args.capture_audio else ())
+    missing = [tool for tool in tools if shutil.which(tool) is None]
     if missing:
         print(f"SKIPPED: the window play-through needs {', '.join(missing)} "
               "(scripts/install-deps.sh installs them)", flush=True)
