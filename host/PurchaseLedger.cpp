@@ -103,15 +103,11 @@ std::optional<hostproto::PurchaseAnswer> PurchaseLedger::find(const std::string&
 
 std::optional<hostproto::PurchaseAnswer> PurchaseLedger::completeOldestPending(bool paid) {
   const std::string sql =
-      std::string("SELECT rowid, ") + kColumns + " FROM purchases WHERE state = 'pending' ORDER BY rowid LIMIT 1";
+      std::string("SELECT ") + kColumns + ", rowid FROM purchases WHERE state = 'pending' ORDER BY rowid LIMIT 1";
   SqlStatement select(file_.db(), sql.c_str());
   if (select.step() != SQLITE_ROW) return std::nullopt;
-  std::int64_t rowid = select.integer(0);
-  hostproto::PurchaseAnswer sale;
-  sale.purchaseId = select.text(1);
-  sale.productId = select.text(2);
-  sale.currency = select.text(3);
-  sale.tier = int(select.integer(4));
+  std::int64_t rowid = select.integer(5);
+  hostproto::PurchaseAnswer sale = rowOf(select);
   sale.state = paid ? hostproto::kPaid : hostproto::kDeclined;
   // A declined payment is owed nothing: it counts as settled.
   SqlStatement update(file_.db(), "UPDATE purchases SET state = ?1, acknowledged = ?2 WHERE rowid = ?3");

@@ -29,6 +29,13 @@ std::string describe(const PurchaseRecord& r) {
 // before ids, its product.
 std::string ackArgOf(const PurchaseRecord& r) { return r.purchaseId.empty() ? r.productId : r.purchaseId; }
 
+// A purchase the game has no record of, as the host kept it: its amount is what the tier
+// credits in the currency, 0 when the answer does not name a product, currency and tier.
+PurchaseRecord recordOf(const hostproto::PurchaseAnswer& a, PurchaseState state) {
+  bool named = !a.productId.empty() && !a.currency.empty();
+  return {a.purchaseId, a.productId, a.currency, a.tier, named ? tierCredit(a.tier, a.currency) : 0, state};
+}
+
 // Checks every second whether the store writes again, while acknowledgements wait for it.
 // It sits on an object of the persistent scene, so screen changes do not stop it.
 class PurchaseAckRetry : public engine::Component {
@@ -114,6 +121,10 @@ bool PurchaseService::isCredited(const std::string& purchaseId) const {
   return std::find(credited_.begin(), credited_.end(), purchaseId) != credited_.end();
 }
 
+bool PurchaseService::isHeld(const std::string& ackArg) const {
+  return std::find(heldAcks_.begin(), heldAcks_.end(), ackArg) != heldAcks_.end();
+}
+
 std::int32_t PurchaseService::openAmount(const std::string& currency) {
   std::int64_t sum = 0;
   for (const auto* list : {&waiting_, &pending_})
@@ -179,14 +190,11 @@ void PurchaseService::settle(const proto::PurchaseAnswer& answer) {
     if (at.list) return paid(at);
     if (isCredited(answer.purchaseId)) {
       engine_->log().info("purchase " + answer.purchaseId + " was credited before: acknowledged again");
-      if (std::find(heldAcks_.begin(), heldAcks_.end(), answer.purchaseId) == heldAcks_.end())
-        acknowledge(answer.purchaseId);
+      if (!isHeld(answer.purchaseId)) acknowledge(answer.purchaseId);
       return;
     }
-    PurchaseRecord unrecorded{answer.purchaseId, answer.productId, answer.currency, answer.tier, 0,
-                              PurchaseState::Asked};
-    unrecorded.amount = tierCredit(answer.tier, answer.currency);
-    if (answer.productId.empty() || answer.currency.empty() || unrecorded.amount <= 0) {
+    PurchaseRecord unrecorded = recordOf(answer, PurchaseState::Asked);
+    if (unrecorded.amount <= 0) {
       engine_->log().warn("purchase " + answer.purchaseId +
                           " paid, but the game has no record of it and the answer names no product, currency and "
                           "tier: it stays owed and is credited when the host lists it");
@@ -198,12 +206,11 @@ void PurchaseService::settle(const proto::PurchaseAnswer& answer) {
   }
   if (answer.state == proto::kPending) {
     if (!at.list) {
-      if (answer.productId.empty() || answer.currency.empty() || answer.tier == 0) {
+      PurchaseRecord record = recordOf(answer, PurchaseState::Pending);
+      if (record.amount <= 0) {
         engine_->log().warn("purchase " + answer.purchaseId + " pending, with no record here and no tier: left to the host");
         return;
       }
-      PurchaseRecord record{answer.purchaseId, answer.productId, answer.currency, answer.tier, 0, PurchaseState::Pending};
-      record.amount = tierCredit(answer.tier, answer.currency);
       pending_.push_back(record);
       at = {&pending_, pending_.size() - 1};
     }
@@ -348,23 +355,20 @@ void PurchaseService::reconcile(const proto::OwedList& owed) {
       if (at.list) {
         (*at.list)[at.index].state = PurchaseState::Pending;
       } else if (!isCredited(entry.purchaseId)) {
-        PurchaseRecord record{entry.purchaseId, entry.productId, entry.currency, entry.tier, 0, PurchaseState::Pending};
-        record.amount = tierCredit(entry.tier, entry.currency);
+        PurchaseRecord record = recordOf(entry, PurchaseState::Pending);
         if (record.amount > 0) pending_.push_back(record);
       }
       continue;
     }
     if (at.list) {
-      PurchaseRecord& record = (*at.list)[at.index];
-      if (record.state != PurchaseState::Paid) record.state = PurchaseState::Paid;
+      (*at.list)[at.index].state = PurchaseState::Paid;
       continue;
     }
     if (isCredited(entry.purchaseId)) {
       ackOnly.push_back(entry.purchaseId);
       continue;
     }
-    PurchaseRecord record{entry.purchaseId, entry.productId, entry.currency, entry.tier, 0, PurchaseState::Paid};
-    record.amount = tierCredit(entry.tier, entry.currency);
+    PurchaseRecord record = recordOf(entry, PurchaseState::Paid);
     if (record.amount <= 0) continue;
     engine_->log().info("the host owes " + describe(record) + ", which the game has no record of: credited as the host kept it");
     pending_.push_back(record);
@@ -378,12 +382,12 @@ void PurchaseService::reconcile(const proto::OwedList& owed) {
   // Credited and no longer owed: the host has the acknowledgement.
   std::erase_if(credited_, [&](const std::string& id) {
     return std::find(listed.begin(), listed.end(), id) == listed.end() &&
-           std::find(heldAcks_.begin(), heldAcks_.end(), id) == heldAcks_.end();
+           !isHeld(id);
   });
   save();
   for (const auto& id : ackOnly) {
     engine_->log().info("the host owed " + id + ", credited before the last stop: acknowledged");
-    if (std::find(heldAcks_.begin(), heldAcks_.end(), id) == heldAcks_.end()) acknowledge(id);
+    if (!isHeld(id)) acknowledge(id);
   }
   // Every listed purchase that is paid now waits as paid: credited by creditHeld.
 }

@@ -122,6 +122,8 @@ class PurchaseService {
   void save();
   Found find(const std::string& purchaseId);
   bool isCredited(const std::string& purchaseId) const;
+  // Its acknowledgement waits for the store to save.
+  bool isHeld(const std::string& ackArg) const;
   std::int32_t openAmount(const std::string& currency);
   bool profileExists();
   void settle(const hostproto::PurchaseAnswer& answer);

@@ -209,31 +209,33 @@ void ManagerUi::showPurchaseOutcome(PurchaseOutcome outcome, const std::string& 
   UpdateMoney();
 }
 
-void ManagerUi::showAmounts() {
+void ManagerUi::forEachTierLabel(const char* labelPath,
+                                 const std::function<void(int tier, std::int32_t shop, engine::Text&)>& fn) {
   for (auto [shop, kind] : {std::pair{CoinRechargePanel, kCoinShop}, std::pair{DiaRechargePanel, kDiaShop}}) {
     if (!shop) continue;
     for (const auto& tierObj : shop->children()) {
-      engine::Object* labelObj = tierObj->find(hubtext::kTierAmountLabel);
+      int tier = rechargeTier(tierObj->name());
+      engine::Object* labelObj = tierObj->find(labelPath);
       auto* label = labelObj ? labelObj->get<engine::Text>() : nullptr;
-      std::int32_t amount = rechargeAmount(RechargeNumList, rechargeTier(tierObj->name()), kind);
-      if (label && amount > 0) label->setText(std::to_string(amount));
+      if (tier != 0 && label) fn(tier, kind, *label);
     }
   }
 }
 
+void ManagerUi::showAmounts() {
+  forEachTierLabel(hubtext::kTierAmountLabel, [&](int tier, std::int32_t shop, engine::Text& label) {
+    std::int32_t amount = rechargeAmount(RechargeNumList, tier, shop);
+    if (amount > 0) label.setText(std::to_string(amount));
+  });
+}
+
 void ManagerUi::showPrices() {
   const ShopPrices& prices = ShopPrices::of(engine());
-  for (engine::Object* shop : {CoinRechargePanel, DiaRechargePanel}) {
-    if (!shop) continue;
-    for (const auto& tierObj : shop->children()) {
-      int tier = rechargeTier(tierObj->name());
-      engine::Object* labelObj = tierObj->find(hubtext::kTierPriceLabel);
-      auto* label = labelObj ? labelObj->get<engine::Text>() : nullptr;
-      if (tier == 0 || tier > int(ProductIds.size()) || !label) continue;
-      std::string price = prices.price(ProductIds[tier - 1]);
-      label->setText(price.empty() ? hubtext::kTierNoPrice : price);
-    }
-  }
+  forEachTierLabel(hubtext::kTierPriceLabel, [&](int tier, std::int32_t, engine::Text& label) {
+    if (tier > int(ProductIds.size())) return;
+    std::string price = prices.price(ProductIds[tier - 1]);
+    label.setText(price.empty() ? hubtext::kTierNoPrice : price);
+  });
 }
 
 // ---- sound switches -------------------------------------------------------------------------

@@ -33,6 +33,7 @@
 // or "Buy" while there is none: when the overlay is created and whenever a price list comes
 // (showPrices).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,9 @@ class ManagerUi : public engine::Component {
   void recharge(engine::Object* buttonObj);
   // The shop whose panel holds the button; isCoinOrDia for a button outside both.
   std::int32_t shopOf(engine::Object* buttonObj) const;
+  // Calls `fn` with each recharge tier's label at `labelPath` (from the tier's object), its
+  // tier and its shop (kCoinShop or kDiaShop).
+  void forEachTierLabel(const char* labelPath, const std::function<void(int tier, std::int32_t shop, engine::Text&)>& fn);
   void switchMusic(engine::Object*);
   void switchEffect(engine::Object*);
   void showSwitches();
