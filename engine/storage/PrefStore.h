@@ -89,6 +89,8 @@ class PrefStore {
     bool partlyRead = false;  // the file was damaged at open: what still read was carried over
     bool notSaving = false;   // writes do not reach the file at the moment; they are kept in
                               // memory and written when the file takes them again
+    bool notThisRun = false;  // with notSaving: the file holds values this run never read, so
+                              // nothing of this run is written over them, ever
   };
   virtual Health health() { return {}; }
   // The health, when there is something to tell the player: once after the store opened

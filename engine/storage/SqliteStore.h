@@ -13,7 +13,9 @@
 // kept as owed and written again, all in one transaction with their values of that moment,
 // by the next write or commit outside any transaction, by `flush()` and when the store is
 // destroyed. `health().notSaving` is true while anything is owed or the file cannot be
-// opened for writing. An info line says when writes reach the file again.
+// opened for writing. An info line says when writes reach the file again. A store that could
+// not read its file at open and later finds values there never writes over them:
+// `health().notThisRun` is then true for the rest of the run.
 // Game thread only; the connection is opened without SQLite's own mutex.
 #include <chrono>
 #include <filesystem>
@@ -84,7 +86,7 @@ class SqliteStore final : public PrefStore {
   void deleteAll() override;
   std::vector<PrefEntry> entries() override { return values_.entries(); }
 
-  Health health() override { return {partlyRead_, !db_ || owesWrites()}; }
+  Health health() override { return {partlyRead_, !db_ || owesWrites() || frozen_, frozen_}; }
   std::optional<Health> takeNotice() override;
   void flush() override;
   // Set by openSqliteStore when this fresh store holds what could be saved of a damaged one.

@@ -33,7 +33,9 @@ void SavingNotice::install(engine::Engine& engine) {
   text.minFontSize = 20;
   text.bold = true;
   banner.setVisible(false);
-  root.add<SavingNotice>().banner_ = &banner;
+  auto& notice = root.add<SavingNotice>();
+  notice.banner_ = &banner;
+  notice.text_ = &text;
 }
 
 void SavingNotice::onFrame(double) {
@@ -48,6 +50,7 @@ void SavingNotice::onFrame(double) {
     eng.prefs().flush();
     notSaving = eng.prefs().health().notSaving;
   }
+  if (notSaving) text_->setText(eng.prefs().health().notThisRun ? kTextNotThisRun : kText);
   if (banner_->visibleSelf() != notSaving) banner_->setVisible(notSaving);
 }
 

@@ -101,4 +101,25 @@ TEST(StoreNotice, DiskFullMidGameIsToldOnThatScreenAndRetriedWithTheNextWrite) {
   EXPECT_NE(onDisk(dir).find("LoginTime=20261229"), std::string::npos);
 }
 
+TEST(StoreNotice, FolderThatGainsUnreadProgressIsLeftAsItIsAndTheNoticeSaysARestartLoadsIt) {
+  TempDir dir;
+  auto faults = std::make_shared<engine::StoreFaults>();
+  faults->readOnly = true;
+  StoredWorld w(dir, false, faults);  // no file yet: this run reads nothing
+  w.open("StartScene");
+  {
+    engine::Log quiet;
+    quiet.setEcho(false);
+    engine::openSqliteStore(dir / "prefs.sqlite", quiet)->setInt("Coin", 777);
+  }
+  faults->readOnly = false;
+  w.h.waitReal(game::SavingNotice::kRetrySeconds + 0.5);
+  EXPECT_TRUE(w.prefs().health().notThisRun);
+  EXPECT_TRUE(notSavingShown(w));
+  EXPECT_EQ(w.text(std::string(game::SavingNotice::kBannerPath) + "/Text"), game::SavingNotice::kTextNotThisRun);
+  w.prefs().setInt("Coin", 5);
+  w.h.frames(1);
+  EXPECT_NE(onDisk(dir).find("Coin=777"), std::string::npos) << "the progress this run never read";
+}
+
 }  // namespace

@@ -212,6 +212,7 @@ TEST(Transaction, FileThatAppearsUnreadValuesIsNotWrittenOver) {
   faults->readOnly = false;
   store->flush();
   EXPECT_TRUE(store->health().notSaving);
+  EXPECT_TRUE(store->health().notThisRun);
   store.reset();
   Quiet other;
   EXPECT_EQ(contents(*engine::openSqliteStore(f.dir / "other" / "prefs.sqlite", other)), "Coin=77;");
