@@ -23,9 +23,6 @@ th_web_lib(web_sdl2_mixer libSDL2_mixer.a)
 th_web_lib(web_png libpng16.a)
 th_web_lib(web_z libz.a)
 th_web_lib(web_freetype libfreetype.a)
-th_web_lib(web_vorbisfile libvorbisfile.a)
-th_web_lib(web_vorbis libvorbis.a)
-th_web_lib(web_ogg libogg.a)
 th_web_lib(web_sqlite libsqlite3.a)
 th_web_lib(web_sodium libsodium.a)
 th_web_lib(web_avformat libavformat.a)
@@ -37,7 +34,7 @@ add_library(web_deps INTERFACE)
 target_include_directories(web_deps INTERFACE "${TH_WEB_PREFIX}/include" "${TH_WEB_PREFIX}/include/SDL2")
 # Order matters for static libraries: users before what they use.
 target_link_libraries(web_deps INTERFACE web_sdl2_image web_sdl2_ttf web_sdl2_mixer web_sdl2 web_png web_freetype
-                      web_z web_vorbisfile web_vorbis web_ogg web_sqlite web_sodium web_avformat web_avcodec
+                      web_z web_sqlite web_sodium web_avformat web_avcodec
                       web_swscale web_avutil)
 # nlohmann-json is headers only: the machine's own (Debian's nlohmann-json3-dev), reached
 # through a folder that holds nothing else, so no other header of the machine is seen.

@@ -23,7 +23,7 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 export NODE_OPTIONS="--no-experimental-fetch${NODE_OPTIONS:+ $NODE_OPTIONS}"
 
 # Source package per library, in build order within its group.
-"$here/fetch-sources.sh" "$cache" libsdl2 zlib libpng1.6 freetype libogg libvorbis sqlite3 ffmpeg \
+"$here/fetch-sources.sh" "$cache" libsdl2 zlib libpng1.6 freetype sqlite3 ffmpeg \
   libsodium libsdl2-image libsdl2-ttf libsdl2-mixer
 
 srcdir() { compgen -G "$cache/src/$1/*/debian/control" | head -n1 | xargs dirname | xargs dirname; }
@@ -60,17 +60,6 @@ build_freetype() {
   cm "$1" "$2" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_PNG=ON \
     -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
 }
-# libogg's and libvorbis's own configure: their CMake files measure type sizes in a way
-# that this CMake cannot read from Emscripten's output.
-ac() {  # ac SRC BUILD [configure args...]: configure, build and install one autotools project
-  local src=$1 build=$2; shift 2
-  rm -rf "$build" && mkdir -p "$build" &&
-    (cd "$build" && emconfigure "$src/configure" --prefix="$prefix" \
-      --disable-shared --enable-static "$@" &&
-      emmake make -j "$jobs" && emmake make install)
-}
-build_ogg() { ac "$1" "$2"; }
-build_vorbis() { ac "$1" "$2" --with-ogg="$prefix" --disable-oggtest --disable-docs --disable-examples; }
 build_sqlite() {
   # The amalgamation (one sqlite3.c) is generated with the machine's own compiler and tclsh,
   # as the source tree's configure and make do it; only that file is compiled for the page.
@@ -78,6 +67,13 @@ build_sqlite() {
     (cd "$2" && "$1/configure" --disable-tcl --disable-readline && make sqlite3.c &&
       emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c sqlite3.c -o sqlite3.o &&
       emar rcs "$prefix/lib/libsqlite3.a" sqlite3.o && cp sqlite3.h "$prefix/include/")
+}
+ac() {  # ac SRC BUILD [configure args...]: configure, build and install one autotools project
+  local src=$1 build=$2; shift 2
+  rm -rf "$build" && mkdir -p "$build" &&
+    (cd "$build" && emconfigure "$src/configure" --prefix="$prefix" \
+      --disable-shared --enable-static "$@" &&
+      emmake make -j "$jobs" && emmake make install)
 }
 build_sodium() {
   # Debian's source has no generated configure: autoreconf makes it, in a copy.
@@ -109,9 +105,11 @@ build_sdl2_ttf() {
     -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2"
 }
 build_sdl2_mixer() {
+  # Ogg Vorbis through the stb_vorbis decoder in SDL_mixer's own source: the same files as
+  # the desktop's libvorbis decodes, without two more libraries and their configure runs.
   cm "$1" "$2" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
     -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
-    -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF
+    -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_VORBIS=STB
 }
 
 one() {  # one PACKAGE RECIPE: build unless its stamp is current
@@ -134,7 +132,7 @@ one() {  # one PACKAGE RECIPE: build unless its stamp is current
 started=$SECONDS
 one libsdl2 sdl2 & sdl_job=$!
 codecs() {
-  one zlib zlib && one libpng1.6 png && one freetype freetype && one libogg ogg && one libvorbis vorbis &&
+  one zlib zlib && one libpng1.6 png && one freetype freetype &&
     one sqlite3 sqlite && one libsodium sodium && one ffmpeg ffmpeg
 }
 codecs & codec_job=$!
