@@ -29,9 +29,12 @@ export NODE_OPTIONS="--no-experimental-fetch${NODE_OPTIONS:+ $NODE_OPTIONS}"
 srcdir() { compgen -G "$cache/src/$1/*/debian/control" | head -n1 | xargs dirname | xargs dirname; }
 version() { dpkg-parsechangelog -l "$(srcdir "$1")/debian/changelog" -S Version; }
 
-# A recipe's stamp: the source version and the text of the function that builds it, so
-# that a changed recipe rebuilds its library.
-stamp_of() { printf '%s\n%s\n' "$(version "$1")" "$(declare -f "build_$2")" | sha256sum | cut -c1-16; }
+# A recipe's stamp: the source version, the text of the function that builds it and the
+# checks file it is given, if any, so that a changed recipe rebuilds its library.
+stamp_of() {
+  { printf '%s\n%s\n' "$(version "$1")" "$(declare -f "build_$2")"; cat "$here/$2-checks.cmake" 2>/dev/null || true; } |
+    sha256sum | cut -c1-16
+}
 
 common_cmake=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix"
               -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF
@@ -44,7 +47,11 @@ cm() {  # cm SRC BUILD [cmake args...]: configure, build and install one CMake p
 }
 
 build_sdl2() {
-  cm "$1" "$2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF -DSDL_PTHREADS=OFF
+  # SDL's configure links a small program per check (about 160), which under Emscripten is
+  # most of SDL's build; for the versions they were taken from, the results are given.
+  local seed=()
+  if [ "$emver" = 3.1.6 ] && [ "$(version libsdl2)" = 2.26.5+dfsg-1 ]; then seed=(-C "$here/sdl2-checks.cmake"); fi
+  cm "$1" "$2" "${seed[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF -DSDL_PTHREADS=OFF
 }
 build_zlib() {
   # Its own configure: the CMake file wants Windows resources that Debian's source drops.
@@ -127,18 +134,19 @@ one() {  # one PACKAGE RECIPE: build unless its stamp is current
   echo "web-deps: $recipe built in $((SECONDS - started)) s"
 }
 
-# SDL's configure is long and serial, so it runs beside the codec chain; the SDL parts
-# come after both.
+# Configure runs are serial and most of the time, so the independent builds run side by
+# side, the longest first; the SDL parts need SDL and the codecs, and come after them all.
 started=$SECONDS
-one libsdl2 sdl2 & sdl_job=$!
-codecs() {
-  one zlib zlib && one libpng1.6 png && one freetype freetype &&
-    one sqlite3 sqlite && one libsodium sodium && one ffmpeg ffmpeg
-}
-codecs & codec_job=$!
+jobs_started=()
+side() { "$@" & jobs_started+=($!); }
+side one ffmpeg ffmpeg
+side one libsdl2 sdl2
+stores() { one sqlite3 sqlite && one libsodium sodium; }
+side stores
+codecs() { one zlib zlib && one libpng1.6 png && one freetype freetype; }
+side codecs
 fail=0
-wait "$sdl_job" || fail=1
-wait "$codec_job" || fail=1
+for job in "${jobs_started[@]}"; do wait "$job" || fail=1; done
 [ "$fail" -eq 0 ]
 one libsdl2-image sdl2_image
 one libsdl2-ttf sdl2_ttf
