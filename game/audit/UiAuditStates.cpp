@@ -151,6 +151,9 @@ std::vector<engine::AuditState> buildStates() {
   // first win with the longest texts: three long hero names, a 10-digit team strength and
   // "Opens level 10".
   add("adventure", "won-chosen", profile("mid") + "load AdvScene\ntap Canvas/Map/Level2\n");
+  // Both sound switches off: their longer words ("Music Off") beside the toggles.
+  add("adventure", "sound-off", profile("stress") + "load AdvScene\ntap UiCanvas/TopBar/MusicSwitchBtn\n"
+                                                    "tap UiCanvas/TopBar/EffectSwitchBtn\n");
   // Back with nothing open: the hint that a second Back quits.
   add("adventure", "back-hint", profile("mid") + "load AdvScene\nkey back\nwait 0.1\n");
   add("adventure", "preview-stress",
