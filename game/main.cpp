@@ -65,7 +65,6 @@ struct Options {
   bool quitAfterFirstFrame = false;
   std::vector<std::string> prefsArgs;
   std::string auditOut;
-  bool auditAllRules = false;
   std::string auditScreen = "1280x720";
 };
 
@@ -154,7 +153,6 @@ void addOptions(CLI::App& app, Options& o) {
 
   auto* audit = app.add_subcommand("ui-audit", "check the layout of every screen state; exit 1 on any violation");
   audit->add_option("--out", o.auditOut, "write a PNG of each state to this folder")->check(kNotEmpty);
-  audit->add_flag("--all-rules", o.auditAllRules, "also the smallest text size and the gap between targets");
   audit->add_option("--screen", o.auditScreen, "draw and check every state on a screen of WxH pixels (default 1280x720)")
       ->check(CLI::Validator(
           [](std::string& s) -> std::string {
@@ -350,7 +348,6 @@ int main(int argc, char** argv) {
   if (app.got_subcommand("ui-audit")) {
     engine::AuditRunOptions audit;
     audit.outDir = opt.auditOut;
-    audit.rules = game::uiAuditRules(opt.auditAllRules);
     std::sscanf(opt.auditScreen.c_str(), "%dx%d", &audit.screenWidth, &audit.screenHeight);
     return engine::runAudit(game::uiAuditStates(), [&] { return game::makeAuditWorld(assets); }, audit, std::cout);
   }

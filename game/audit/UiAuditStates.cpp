@@ -296,15 +296,6 @@ const std::vector<engine::AuditState>& uiAuditStates() {
   return states;
 }
 
-engine::AuditRules uiAuditRules(bool allRules) {
-  engine::AuditRules rules;
-  if (!allRules) {
-    rules.minTextDp = 0;
-    rules.gapDp = 0;
-  }
-  return rules;
-}
-
 engine::AuditWorld makeAuditWorld(const std::filesystem::path& assets) {
   engine::EngineConfig config;
   config.assets = assets;

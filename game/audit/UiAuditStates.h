@@ -3,7 +3,8 @@
 // states a player meets — the first run, a mid game, and stress values (the largest
 // currencies, a 16-character name, every hero at a 7-digit level, full bag counts, the top
 // prices) — with every panel and tip open in turn, each reached by a script of taps from a
-// fresh store. Tips name the values they report, which they must not cover.
+// fresh store. Tips name the values they report, which they must not cover. The screens are
+// held to every rule of LayoutAudit.h at its default limits (engine::AuditRules{}).
 #include <filesystem>
 #include <vector>
 
@@ -12,11 +13,6 @@
 namespace game {
 
 const std::vector<engine::AuditState>& uiAuditStates();
-
-// The rules the game's screens are held to. The smallest text size and the gap between
-// targets are left out for now: the bag and hero grids, the top bar's switches and the
-// start forms do not meet them yet (`twelve-heroes ui-audit --all-rules` lists where).
-engine::AuditRules uiAuditRules(bool allRules);
 
 // A fresh world for one state: the game registered, an empty store in memory, the scripted
 // host, a fixed date and a reachable network.
