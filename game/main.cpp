@@ -114,13 +114,6 @@ const CLI::Validator kScriptFile(
     },
     "FILE|-");
 
-// The desktop host's question before it charges, in a message box of the desktop (a window run).
-host::ConfirmAnswer askInMessageBox(const host::PurchaseQuestion& q) {
-  std::optional<bool> buy = engine::askInBox(q.title, q.text, q.buy, q.cancel);
-  if (!buy) return host::ConfirmAnswer::NotAsked;
-  return *buy ? host::ConfirmAnswer::Buy : host::ConfirmAnswer::Cancel;
-}
-
 // ---- the command line ---------------------------------------------------------------------
 
 // Every option is one line here; a new one needs a field in Options and a line below.
@@ -263,7 +256,8 @@ std::optional<int> buildGame(const Options& o, const std::filesystem::path& data
     host::DesktopHostOptions hostOptions;
     hostOptions.declinePurchases = o.store == "decline";
     hostOptions.pendingPurchases = o.store == "pending";
-    hostOptions.confirmPurchase = windowed(o) ? host::PurchaseConfirm(askInMessageBox) : parts.scriptAnswers.confirm();
+    // In a window the game's own panel asks (the hub's); without one the script answers.
+    hostOptions.confirmPurchase = windowed(o) ? host::askInGame(eng) : parts.scriptAnswers.confirm();
     auto desktop = host::makeDesktopHost(eng.bridge(), dataDir, hostOptions, eng.log());
     parts.desktop = desktop.get();
     eng.bridge().setBackend(std::move(desktop));

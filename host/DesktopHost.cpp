@@ -165,10 +165,23 @@ void DesktopHost::sendPurchase(const std::vector<std::string>& args) {
     sale.reason = text::kUnknownProduct;
     return answerPurchase(sale);
   }
-  if (!confirmed(*product)) {
-    sale.reason = text::kPurchaseDeclined;
-    return answerPurchase(sale);
-  }
+  if (!options_.confirmPurchase) return sell(sale);
+  PurchaseQuestion question = purchaseQuestion(*product, sale.currency, sale.tier);
+  const std::string what = productId + " (" + text::saleName(sale.currency, sale.tier) + ", " + product->price + ")";
+  // The answer may come later (the player's), when the host may be gone.
+  options_.confirmPurchase(question, [this, alive = std::weak_ptr<void>(alive_), sale, what](ConfirmAnswer a) mutable {
+    if (alive.expired()) return;
+    if (!confirmed(a, what)) {
+      sale.reason = text::kPurchaseDeclined;
+      return answerPurchase(sale);
+    }
+    // Charged once, also when the same id was sold while the question was open.
+    if (auto known = ledger_.find(sale.purchaseId)) return answerPurchase(*known);
+    sell(std::move(sale));
+  });
+}
+
+void DesktopHost::sell(hostproto::PurchaseAnswer sale) {
   sale.state = options_.pendingPurchases ? hostproto::kPending : hostproto::kPaid;
   auto transaction = ledger_.record(sale, options_.clock());
   if (!transaction) {
@@ -176,7 +189,7 @@ void DesktopHost::sendPurchase(const std::vector<std::string>& args) {
     sale.reason = text::kPurchaseNotRecorded;
     return answerPurchase(sale);
   }
-  log_.info("desktop host: " + std::string(options_.pendingPurchases ? "payment pending for " : "sold ") + productId +
+  log_.info("desktop host: " + std::string(options_.pendingPurchases ? "payment pending for " : "sold ") + sale.productId +
             ", purchase " + sale.purchaseId + ", transaction " + *transaction);
   answerPurchase(sale);
 }
@@ -195,10 +208,8 @@ bool DesktopHost::completePending(bool paid) {
   return true;
 }
 
-bool DesktopHost::confirmed(const Product& product) {
-  if (!options_.confirmPurchase) return true;
-  const std::string what = std::string(product.id) + " (" + product.title + ", " + product.price + ")";
-  switch (options_.confirmPurchase(purchaseQuestion(product))) {
+bool DesktopHost::confirmed(ConfirmAnswer answer, const std::string& what) {
+  switch (answer) {
     case ConfirmAnswer::Buy:
       log_.info("desktop host: the player confirmed the purchase of " + what);
       return true;

@@ -9,8 +9,10 @@
 //   thread, which runs them in order (AccountService, accounts in "accounts.sqlite") and
 //   posts each answer to "StartManager"; SendDelUser is not answered.
 // - SendPurchase(product, purchase id, currency, tier) of a product of the catalogue
-//   (ProductCatalogue.h) first asks the player through `confirmPurchase` (the call returns
-//   when they have answered); Buy records the purchase under its id with its currency and
+//   (ProductCatalogue.h) first asks the player through `confirmPurchase`, naming what the
+//   currency and tier buy ("Buy 400 coins for $0.99?"); the call returns at once and the
+//   sale waits for the answer, which may come in a later frame (a host destroyed before it
+//   comes ignores it). Buy records the purchase under its id with its currency and
 //   tier ("purchases.sqlite", PurchaseLedger.h) and posts ShopResult to "UiManager": the
 //   purchase answer paid (hostproto::formatPurchaseAnswer), or pending with
 //   `pendingPurchases`. Cancel (or a question that could not be shown) records nothing and
@@ -93,8 +95,10 @@ class DesktopHost : public engine::HostBackend {
   void sendDelUser(const std::vector<std::string>& args);
   void sendPurchase(const std::vector<std::string>& args);
   void sendPurchaseAck(const std::vector<std::string>& args);
-  // The player's answer to the question before `product` is charged; true for Buy.
-  bool confirmed(const Product& product);
+  // Logs the player's answer to the question before `what` is charged; true for Buy.
+  bool confirmed(ConfirmAnswer answer, const std::string& what);
+  // Records a confirmed sale in the ledger and answers it (paid, or pending).
+  void sell(hostproto::PurchaseAnswer sale);
   void answerPurchase(const hostproto::PurchaseAnswer& answer);
 
   // Posts an answer unless the host is being destroyed. Any thread.
@@ -113,6 +117,7 @@ class DesktopHost : public engine::HostBackend {
   AnalyticsLog analytics_;
   std::mutex answerMutex_;
   bool closing_ = false;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // what a late answer to a question checks
   HostWorker worker_;  // last: destroyed first, so its jobs never outlive what they use
 };
 

@@ -3,6 +3,7 @@
 // player as they are, so they are written for the player.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace host::text {
 
@@ -29,7 +30,10 @@ inline constexpr const char* kPurchaseNotRecorded = "The purchase could not be r
 inline constexpr const char* kConfirmTitle = "Confirm your purchase";
 inline constexpr const char* kConfirmBuy = "Buy";
 inline constexpr const char* kConfirmCancel = "Cancel";
-// "Buy Recharge pack 3 for $4.99?"
-std::string confirmQuestion(const std::string& title, const std::string& price);
+// "400 coins", "100 diamonds": what a sale of `tier` in `currency` credits
+// (hostproto::tierCredit); "" for a sale the table does not have.
+std::string saleName(std::string_view currency, int tier);
+// "Buy 400 coins for $0.99?"
+std::string confirmQuestion(const std::string& what, const std::string& price);
 
 }  // namespace host::text

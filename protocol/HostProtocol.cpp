@@ -43,6 +43,12 @@ std::string joinOwed(const std::vector<std::string>& productIds) {
   return out;
 }
 
+std::int32_t tierCredit(std::string_view currency, int tier) {
+  if (tier < 1 || tier > int(std::size(kTierAmounts))) return 0;
+  if (currency == "Coin") return kCoinFactor * kTierAmounts[tier - 1];
+  return currency == "Diamond" ? kTierAmounts[tier - 1] : 0;
+}
+
 bool isPurchaseId(std::string_view id) {
   if (id.empty() || id.size() > 128) return false;
   for (char c : id) {

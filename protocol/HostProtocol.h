@@ -38,6 +38,7 @@
 // dropped and counted in `dropped`.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -74,6 +75,14 @@ inline constexpr std::size_t kMaxListEntries = 1000;
 inline constexpr const char* kPaid = "paid";
 inline constexpr const char* kPending = "pending";
 inline constexpr const char* kDeclined = "declined";
+
+// What a sale of a tier credits, the one table the game credits from and the desktop host
+// names its sales by: tier k (1..9) of "Coin" is kCoinFactor x kTierAmounts[k-1] coins, of
+// "Diamond" kTierAmounts[k-1] diamonds.
+inline constexpr std::int32_t kCoinFactor = 4;
+inline constexpr std::int32_t kTierAmounts[] = {100, 300, 500, 1000, 1500, 2000, 3000, 5000, 10000};
+// The amount; 0 for a tier the table does not have or a currency that is neither.
+std::int32_t tierCredit(std::string_view currency, int tier);
 
 struct HostMethod {
   const char* name;

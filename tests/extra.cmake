@@ -8,7 +8,7 @@ if(TARGET test_e2e)
 endif()
 
 # The same play-through in a real window on a private Xvfb server, driven by real mouse and
-# keyboard events; it skips (exit 77, with the reason) when Xvfb, xdotool, xwininfo or ffmpeg is
+# keyboard events; it skips (exit 77, with the reason) when Xvfb, xdotool, xprop or ffmpeg is
 # missing.
 # Screenshots of every screen go to <build>/e2e-shots/.
 # It runs once with SDL's software renderer (what the game picks where there is no GPU) and

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "engine/platform/RendererChoice.h"
@@ -89,15 +88,6 @@ bool checkDisplay();
 // closes it; for a refusal that comes before any window opens. False (nothing shown) when
 // there is no display.
 bool showErrorBox(const std::string& title, const std::string& text);
-
-// Asks `text` in a modal question box of the desktop titled `title`, over the window that
-// has the keyboard (if any), with two buttons: `accept` (also Enter) and, left of it,
-// `refuse` (also Escape, and closing the box). Waits until the player answers; the game's
-// loop does not run meanwhile, and the presses and keys its window got in that time are
-// dropped, not replayed. True for `accept`, false for `refuse`; nothing (and one log line on
-// standard error from SDL) when the box cannot be shown, as without a display.
-std::optional<bool> askInBox(const std::string& title, const std::string& text, const std::string& accept,
-                             const std::string& refuse);
 
 // Renders the current screen with the software renderer into a 1280x720 PNG. Needs no
 // display and changes no state of the engine. False with `error` naming the fault

@@ -13,6 +13,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/bridge/HostQuestions.h"
 #include "engine/bridge/ScriptedHost.h"
 #include "engine/storage/StoreFaults.h"
 #include "engine/ui/UiInput.h"
@@ -361,6 +362,14 @@ std::string confirmPurchase(ScriptContext& c, const Args& a) {
   return "";
 }
 
+std::string ask(ScriptContext& c, const Args& a) {
+  Engine& engine = c.harness.engine();
+  HostQuestions::of(engine).ask({a[1], a[2], a[3], a[4]}, [&engine, text = a[2]](HostAnswer answer) {
+    engine.log().info("script: the question \"" + text + "\" was answered " + answerWord(answer));
+  });
+  return "";
+}
+
 std::string storeComplete(ScriptContext& c, const Args& a) {
   if (a[1] != "paid" && a[1] != "declined") return "store-complete: expected paid or declined, got " + quote(a[1]);
   if (!c.completePurchase) return "store-complete needs a host that keeps pending payments (run with --host desktop)";
@@ -443,6 +452,10 @@ const ScriptCommand kCommands[] = {
     {"confirm-purchase", 1, 1, "buy|cancel",
      "answer the desktop host's next question before it charges (`--host desktop`); unanswered, it buys",
      confirmPurchase},
+    {"ask", 4, 4, "TITLE TEXT YES NO",
+     "put a question to the player in the game's question panel, as a host does; its answer is logged as `script: "
+     "the question \"TEXT\" was answered yes|no|not shown`",
+     ask},
     {"store-complete", 1, 1, "paid|declined",
      "complete the desktop host's oldest pending payment (`--host desktop --store pending`), of this run or an "
      "earlier one",

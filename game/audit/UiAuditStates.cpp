@@ -73,6 +73,11 @@ std::string prices(const char* kind) {
   return "host UiManager ProductPrices \"" + arg + "\"\n";
 }
 
+// The script line that puts the desktop host's question `text` in the hub's panel.
+std::string purchaseQuestion(const std::string& text) {
+  return "ask \"Confirm your purchase\" \"" + text + "\" Buy Cancel\nexpect UiCanvas/ConfirmPanel active true\n";
+}
+
 const std::vector<std::string> kHubValues = {"UiCanvas/TopBar/CoinText", "UiCanvas/TopBar/DiaText"};
 const std::string kHubTip = "UiCanvas/TipPanel";
 // A change that went through is told by the toast; its values count for a moment first, so
@@ -147,6 +152,15 @@ std::vector<engine::AuditState> buildStates() {
     add("coin-shop", kind, profile(kind) + "load AdvScene\n" + prices(kind) + "tap UiCanvas/TopBar/CoinChargeBtn\n");
     add("diamond-shop", kind, profile(kind) + "load AdvScene\n" + prices(kind) + "tap UiCanvas/TopBar/DiaChargeBtn\n");
   }
+  // The desktop host's question before it charges, in the hub's question panel over the shop:
+  // as the host words it for coin tier 1, and with the longest sale name (10000 diamonds) at
+  // the longest price a tier shows.
+  add("coin-shop", "purchase-question",
+      profile("mid") + "load AdvScene\n" + prices("mid") + "tap UiCanvas/TopBar/CoinChargeBtn\n" +
+          purchaseQuestion("Buy 400 coins for $0.99?"));
+  add("diamond-shop", "purchase-question-stress",
+      profile("stress") + "load AdvScene\n" + prices("stress") + "tap UiCanvas/TopBar/DiaChargeBtn\n" +
+          purchaseQuestion(kLongestPurchaseQuestion));
   // The chosen level's preview: a won level chosen (mid: the open one, stress: all won), and a
   // first win with the longest texts: three long hero names, a 10-digit team strength and
   // "Opens level 10".

@@ -14,6 +14,11 @@ namespace game {
 
 const std::vector<engine::AuditState>& uiAuditStates();
 
+// The longest question the desktop host can put before it charges, as the audit shows it:
+// its longest sale name at the longest price a shop tier shows (ShopPrices::kMaxPriceLength
+// wide letters). The host's tests hold its wording to this.
+inline constexpr const char* kLongestPurchaseQuestion = "Buy 10000 diamonds for WWWWWWWWWWWWWWWW?";
+
 // A fresh world for one state: the game registered, an empty store in memory, the scripted
 // host, a fixed date and a reachable network.
 engine::AuditWorld makeAuditWorld(const std::filesystem::path& assets);

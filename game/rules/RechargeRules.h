@@ -2,12 +2,15 @@
 // The shop's plain rules: recharge tiers, amounts, and the purchases waiting for the host.
 //
 // Both shops share one list of amounts (and one list of product ids, from the layout); a
-// coin purchase credits kCoinFactor times the listed amount. The tier is the digit 1..9
+// coin purchase credits kCoinFactor times the listed amount. The amounts are the protocol's
+// (hostproto::kTierAmounts): the desktop host names its sales by the same table. The tier is the digit 1..9
 // that ends a recharge button's object name.
 // The purchases themselves, from the press to the credit: PurchaseService.h.
 #include <cstdint>
 #include <string_view>
 #include <vector>
+
+#include "protocol/HostProtocol.h"
 
 namespace game {
 
@@ -16,8 +19,8 @@ inline constexpr std::int32_t kCoinShop = 1;
 inline constexpr std::int32_t kDiaShop = -1;
 inline constexpr std::int32_t kNoShop = 0;
 
-inline constexpr std::int32_t kCoinFactor = 4;
-inline constexpr std::int32_t kRechargeAmounts[] = {100, 300, 500, 1000, 1500, 2000, 3000, 5000, 10000};
+inline constexpr std::int32_t kCoinFactor = hostproto::kCoinFactor;
+inline constexpr const auto& kRechargeAmounts = hostproto::kTierAmounts;
 
 // 1..9 from the last character of the object name; 0 when it is not such a digit.
 int rechargeTier(std::string_view objectName);

@@ -2,8 +2,8 @@
 """The game played through in a real window, with real mouse and keyboard events.
 
 Starts a private Xvfb server, starts twelve-heroes in window mode there with the desktop
-host (which answers registration and login by itself, and asks before it charges in a message
-box of its own, which the play-through answers) and a data folder of
+host (which answers registration and login by itself, and asks before it charges in the
+game's own question panel, which the play-through answers by key) and a data folder of
 its own, and plays as a player would: it looks at the screen and clicks and types where the
 buttons and fields are. Where they are comes from the game itself (the harness's "center"
 property, read by a headless run of the same binary); their sizes and the scene files they
@@ -32,7 +32,7 @@ starts.
 usage: window_playthrough.py --game BUILD/twelve-heroes [--renderer auto|gl|software]
                              [--shots DIR] [--keep] [--capture-audio DIR]
 Exits 0 when the play-through passes, 1 when it fails (the message names the step; a
-screenshot of that moment is kept as failure.png), 77 when Xvfb, xdotool, xwininfo, xprop or ffmpeg
+screenshot of that moment is kept as failure.png), 77 when Xvfb, xdotool, xprop or ffmpeg
 is missing.
 """
 import argparse
@@ -392,7 +392,8 @@ WANTED = {
     "AdvScene": ["Canvas/ChallengeBtn", "Canvas/Preview", "UiCanvas/NavBar/TrainBtn", "UiCanvas/NavBar/WildBtn",
                  "UiCanvas/NavBar/NinjaBtn", "UiCanvas/NavBar/BagBtn", "UiCanvas/TipPanel/TipBackBtn",
                  "UiCanvas/TopBar/CoinChargeBtn", "UiCanvas/CoinRechargePanel/CoinTier1",
-                 "UiCanvas/CoinRechargePanel/CoinTier2", "UiCanvas/CoinRechargePanel/CloseBtn"],
+                 "UiCanvas/CoinRechargePanel/CoinTier2", "UiCanvas/CoinRechargePanel/CloseBtn",
+                 "UiCanvas/ConfirmPanel/Box/BuyBtn", "UiCanvas/ConfirmPanel/Box/CancelBtn"],
     "BattleScene": ["Canvas/TopBar/TimeBtn", "Canvas/WinPanel/Box/GameOverBtn"],
     "HeroScene": ["UiCanvas/Toast", "HeroCanvas/Roster/Box1", "HeroCanvas/DetailPanel/Card/HeroCoinLevelUpBtn",
                   "HeroCanvas/DetailPanel/Card/Equips/Eqp1", "HeroCanvas/EquipPanel/Card/EquipCoinLevelUpBtn",
@@ -827,7 +828,7 @@ def first_run(p, game):
     coins = int(game.stored("Coin"))
     since = p.mark()
     p.click(tier1)
-    # The game waits on the question (the press is reported once the host has it answered).
+    # The sale waits for the answer to the host's question.
     answer_purchase_question(p, "Return", "purchase-question")
     p.wait_event("Charge_Btn_Click", since=since)
     p.wait_event("Charge_Success", "Coin_400", since=since, refused=("Charge_Failure",))
@@ -868,21 +869,17 @@ def lose_course_once(p, game, left, right, video):
 
 
 def answer_purchase_question(p, key, shot=None):
-    """The desktop host's question before it charges: a message box of its own, which the
-    game waits on. It is found by its title (xwininfo: xdotool does not match the box's
-    UTF-8 name), kept in a screenshot (it is a window of the same X screen), and answered
-    with Enter (Buy) or Escape (Cancel) sent to it."""
-    def box():
-        run = subprocess.run(["xwininfo", "-root", "-tree"], env=p.screen.env, capture_output=True, text=True,
-                             timeout=30)
-        found = re.search(r"^\s*(0x[0-9a-f]+) \"Confirm your purchase\"", run.stdout, re.MULTILINE)
-        return found.group(1) if found else None
-    window = poll("the purchase question", box, timeout=30)
+    """The desktop host's question before it charges: the game's own panel over the shop
+    ("Buy 400 coins for $0.99?", Cancel and Buy), seen by its two buttons drawn in their
+    colours, kept in a screenshot, and answered with Enter (Buy) or Escape (Cancel) as a
+    player at the keyboard would."""
+    buy = p.t("AdvScene", "UiCanvas/ConfirmPanel/Box/BuyBtn")
+    cancel = p.t("AdvScene", "UiCanvas/ConfirmPanel/Box/CancelBtn")
+    p.wait_shown(buy, cancel, timeout=30)
     if shot:
-        time.sleep(0.5)  # drawn once mapped
         p.shot(shot)
-    p.screen.xdotool("key", "--window", window, key)
-    poll("the purchase question to close", lambda: box() is None, timeout=30)
+    p.screen.keys(key)
+    p.wait_gone(buy, cancel, timeout=30)
 
 
 def second_run(p, game):
@@ -1010,7 +1007,7 @@ def main():
     if args.capture_audio:
         args.capture_audio = os.path.abspath(args.capture_audio)
         os.makedirs(args.capture_audio, exist_ok=True)
-    tools = ("Xvfb", "xdotool", "xwininfo", "xprop", "ffmpeg") + (("sox",) if args.capture_audio else ())
+    tools = ("Xvfb", "xdotool", "xprop", "ffmpeg") + (("sox",) if args.capture_audio else ())
     missing = [tool for tool in tools if shutil.which(tool) is None]
     if missing:
         print(f"SKIPPED: the window play-through needs {', '.join(missing)} "

@@ -1,4 +1,5 @@
 // Purchases: what the shop is answered and what is recorded.
+#include <algorithm>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -6,7 +7,10 @@
 #include "HostFixture.h"
 #include "protocol/HostProtocol.h"
 #include "engine/ui/Utf8.h"
+#include "game/audit/UiAuditStates.h"
 #include "game/services/ShopPrices.h"
+#include "host/HostTexts.h"
+#include "host/PurchaseConfirm.h"
 #include "host/ProductCatalogue.h"
 #include "support/FileBytes.h"
 
@@ -153,16 +157,16 @@ TEST_F(HostTest, TheQuestionBeforeAPurchaseDecidesWhetherItIsCharged) {
   };
   const Case cases[] = {
       {ConfirmAnswer::Cancel, "Purchase declined",
-       "the player cancelled the purchase of twelveheroes.recharge.3 (Recharge pack 3, $4.99); nothing is charged"},
+       "the player cancelled the purchase of twelveheroes.recharge.3 (2000 coins, $4.99); nothing is charged"},
       {ConfirmAnswer::NotAsked, "Purchase declined", "could not be put to the player for confirmation"},
       {ConfirmAnswer::Buy, "1", "the player confirmed the purchase of twelveheroes.recharge.3"},
   };
   std::vector<host::PurchaseQuestion> asked;
   ConfirmAnswer next = ConfirmAnswer::Buy;
   auto options = defaults();
-  options.confirmPurchase = [&](const host::PurchaseQuestion& q) {
+  options.confirmPurchase = [&](const host::PurchaseQuestion& q, const host::ConfirmAnswered& answered) {
     asked.push_back(q);
-    return next;
+    answered(next);
   };
   start(options);
   for (const Case& c : cases) {
@@ -173,7 +177,7 @@ TEST_F(HostTest, TheQuestionBeforeAPurchaseDecidesWhetherItIsCharged) {
   ASSERT_EQ(asked.size(), 3u);
   EXPECT_EQ(asked[0].product, host::findProduct("twelveheroes.recharge.3"));
   EXPECT_EQ(asked[0].title, "Confirm your purchase");
-  EXPECT_EQ(asked[0].text, "Buy Recharge pack 3 for $4.99?");
+  EXPECT_EQ(asked[0].text, "Buy 2000 coins for $4.99?");
   EXPECT_EQ(asked[0].buy, "Buy");
   EXPECT_EQ(asked[0].cancel, "Cancel");
   // Nothing to ask about: an unknown product, and every purchase with --store decline.
@@ -185,6 +189,61 @@ TEST_F(HostTest, TheQuestionBeforeAPurchaseDecidesWhetherItIsCharged) {
   stop();
   EXPECT_EQ(query(file("purchases.sqlite"), kSales), (hosttest::Rows{{"twelveheroes.recharge.3"}}))
       << "only the sale the player bought is recorded";
+}
+
+// The question names what the currency and tier buy, from the table the game credits by.
+TEST(PurchaseQuestion, NamesWhatTheSaleCreditsAndItsPrice) {
+  const host::Product& top = host::catalogue().back();
+  EXPECT_EQ(host::purchaseQuestion(host::catalogue().front(), "Coin", 1).text, "Buy 400 coins for $0.99?");
+  EXPECT_EQ(host::purchaseQuestion(top, "Diamond", 9).text, "Buy 10000 diamonds for $99.99?");
+  EXPECT_EQ(host::purchaseQuestion(top, "Coin", 9).text, "Buy 40000 coins for $99.99?");
+  // A sale the table does not have is named by its product.
+  EXPECT_EQ(host::purchaseQuestion(top, "Ruby", 9).text, "Buy Recharge pack 9 for $99.99?");
+  // The layout audit shows the longest question there can be: the longest sale name at the
+  // longest price a tier shows, which is longer than any the catalogue asks.
+  std::string longestName;
+  std::size_t longestAsked = 0;
+  for (const char* currency : {"Coin", "Diamond"})
+    for (int tier = 1; tier <= 9; ++tier) {
+      std::string name = host::text::saleName(currency, tier);
+      if (name.size() > longestName.size()) longestName = name;
+      longestAsked = std::max(longestAsked, host::purchaseQuestion(host::catalogue()[tier - 1], currency, tier).text.size());
+    }
+  std::string longest = host::text::confirmQuestion(longestName, std::string(game::ShopPrices::kMaxPriceLength, 'W'));
+  EXPECT_EQ(longest, game::kLongestPurchaseQuestion);
+  EXPECT_LE(longestAsked, longest.size());
+}
+
+// The player answers in a later frame: the sale waits, unrecorded, and is answered then; a
+// second question while one is open is not shown, so its purchase is declined; an answer
+// that comes after the host is gone changes nothing.
+TEST_F(HostTest, ALateAnswerSellsThenAndAnAnswerAfterTheHostIsGoneIsIgnored) {
+  std::vector<host::ConfirmAnswered> waiting;
+  auto options = defaults();
+  options.confirmPurchase = [&](const host::PurchaseQuestion&, host::ConfirmAnswered answered) {
+    if (!waiting.empty()) return answered(host::ConfirmAnswer::NotAsked);
+    waiting.push_back(std::move(answered));
+  };
+  start(options);
+  call("SendPurchase", {"twelveheroes.recharge.2", "late-1", "Diamond", "2"});
+  EXPECT_TRUE(answers().empty()) << "answered before the player did";
+  EXPECT_EQ(purchase("twelveheroes.recharge.1"), "Purchase declined") << "a second question at once";
+  ASSERT_EQ(waiting.size(), 1u);
+  waiting[0](host::ConfirmAnswer::Buy);
+  auto got = answers();
+  ASSERT_EQ(got.size(), 1u);
+  auto read = hostproto::parseShopAnswer(got[0].arg);
+  EXPECT_EQ(read.answer.purchaseId, "late-1");
+  EXPECT_EQ(read.answer.state, hostproto::kPaid);
+  EXPECT_TRUE(logged("the player confirmed the purchase of twelveheroes.recharge.2 (300 diamonds, $2.99)"));
+
+  waiting.clear();
+  call("SendPurchase", {"twelveheroes.recharge.3", "late-2", "Coin", "3"});
+  ASSERT_EQ(waiting.size(), 1u);
+  stop();
+  waiting[0](host::ConfirmAnswer::Buy);
+  EXPECT_EQ(query(file("purchases.sqlite"), "SELECT purchase_id FROM purchases ORDER BY rowid"),
+            (hosttest::Rows{{"late-1"}}));
 }
 
 TEST_F(HostTest, ScriptedAnswersAreTakenInOrderAndAnEmptyQueueBuys) {

@@ -8,9 +8,6 @@
     preRun: [m => thStorage.mount(m)],
     print: text => console.log(text),
     printErr: text => console.log(text),
-    // The host's question before it charges: the browser's own dialog, which holds the game
-    // until it is answered. 1 buys, 0 does not.
-    thConfirmPurchase: (title, text) => (window.confirm(title + '\n\n' + text) ? 1 : 0),
     setStatus: text => { status.textContent = text; },
   }).then(game => {
     status.remove();

@@ -20,28 +20,10 @@
 
 namespace {
 
-// The host's question before it charges, asked by the page (page/host.js: a dialog of
-// the browser, which waits for the answer as the desktop's message box does).
-EM_JS(int, askInPage, (const char* title, const char* text, const char* buy, const char* cancel), {
-  if (!Module.thConfirmPurchase) return -1;
-  return Module.thConfirmPurchase(UTF8ToString(title), UTF8ToString(text), UTF8ToString(buy), UTF8ToString(cancel));
-});
-
 EM_JS(int, pageIsOnline, (), { return typeof navigator === 'undefined' || navigator.onLine ? 1 : 0; });
 
 engine::Engine* theEngine = nullptr;
 engine::Harness* theHarness = nullptr;
-
-host::ConfirmAnswer confirmInPage(const host::PurchaseQuestion& q) {
-  switch (askInPage(q.title.c_str(), q.text.c_str(), q.buy.c_str(), q.cancel.c_str())) {
-    case 1:
-      return host::ConfirmAnswer::Buy;
-    case 0:
-      return host::ConfirmAnswer::Cancel;
-    default:
-      return host::ConfirmAnswer::NotAsked;
-  }
-}
 
 }  // namespace
 
@@ -107,7 +89,8 @@ int main() {
     return pageIsOnline() ? engine::Reachability::LocalAreaNetwork : engine::Reachability::NotReachable;
   });
   host::DesktopHostOptions hostOptions;
-  hostOptions.confirmPurchase = confirmInPage;
+  // The host's question before it charges: the game's own panel, as in the desktop's window.
+  hostOptions.confirmPurchase = host::askInGame(*eng);
   hostOptions.desktopUser = "player";
   eng->bridge().setBackend(web::savingHost(host::makeDesktopHost(eng->bridge(), web::kDataDir, hostOptions, eng->log())));
   game::registerGame(*eng);

@@ -1,8 +1,8 @@
 // The page played in a real headless Chromium held like a phone on its side (844x390,
 // touch): register, log in, name the player, win a battle, win a training course, buy
-// coins through the host's confirmation, then reload and find it all kept. Every tap is a
-// touch at the place where the game draws the button (read off the game by name, as the
-// window play-through reads it off a headless run). A screenshot of each step goes to
+// coins through the host's question in the game's panel, then reload and find it all kept.
+// Every tap is a touch at the place where the game draws the button (read off the game by
+// name, as the window play-through reads it off a headless run). A screenshot of each step goes to
 // $TH_WEB_SHOTS (default BUILD/shots).
 //
 // BUILD is $TH_WEB_BUILD (default build-web beside the sources); the browser is $CHROMIUM,
@@ -138,9 +138,8 @@ test('the page plays from sign-in to a training win and keeps it across a reload
     // The game's own error lines (a sound or picture that cannot load, a store that cannot
     // write) and the page's failures.
     page.on('console', m => { if (/^\[error\]|abort|exception/i.test(m.text())) errors.push(m.text()); });
-    // The host asks before it charges: the player answers Buy.
-    const questions = [];
-    page.on('dialog', d => { questions.push(d.message()); d.accept(); });
+    // The host asks before it charges in the game's own panel, never in a dialog of the browser.
+    page.on('dialog', d => { errors.push('a browser dialog: ' + d.message()); d.dismiss(); });
     const game = new Game(page);
     await page.goto(url);
     await game.started();
@@ -209,12 +208,13 @@ test('the page plays from sign-in to a training win and keeps it across a reload
     await game.expect('UiCanvas/CoinRechargePanel/CoinTier1/Price/Label', 'text', '$0.99');
     await game.shot('coin-shop');
     await game.tap('UiCanvas/CoinRechargePanel/CoinTier1');
+    await game.expect('UiCanvas/ConfirmPanel/Box/Question', 'text', 'Buy 400 coins for $0.99?');
+    await game.shot('purchase-question');
+    await game.tap('UiCanvas/ConfirmPanel/Box/BuyBtn');
     await game.until('the purchase is credited', async () => {
       const now = await game.pref('Coin');
       return Number(now.slice(4)) > coins ? true : now;
     });
-    assert.strictEqual(questions.length, 1, 'one question before the charge');
-    assert.match(questions[0], /Buy Recharge pack 1 for \$0\.99\?/);
     await game.expect('UiCanvas/TipPanel/TipText', 'text', 'Purchase Succeed');
     assert.strictEqual(await game.pref('PendingPurchases'), 'string:[]');
     await game.shot('bought');

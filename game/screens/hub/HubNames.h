@@ -15,6 +15,8 @@ inline constexpr const char* kNinjaBtn = "NinjaBtn";
 inline constexpr const char* kBagBtn = "BagBtn";
 inline constexpr const char* kMusicSwitchBtn = "MusicSwitchBtn";
 inline constexpr const char* kEffectSwitchBtn = "EffectSwitchBtn";
+inline constexpr const char* kQuestionYesBtn = "QuestionYesBtn";  // a host's question: yes (Buy)
+inline constexpr const char* kQuestionNoBtn = "QuestionNoBtn";    // and no (Cancel)
 }  // namespace hubbtn
 
 namespace hubtext {

@@ -37,6 +37,8 @@ const ButtonRoute<ManagerUi> ManagerUi::kButtons[] = {
     {hubbtn::kDiaChargeBtn, &ManagerUi::openDiaShop},
     {hubbtn::kCloseRecharge, &ManagerUi::closeShops},
     {hubbtn::kRechargeBtn, &ManagerUi::recharge},
+    {hubbtn::kQuestionYesBtn, &ManagerUi::answerYes},
+    {hubbtn::kQuestionNoBtn, &ManagerUi::answerNo},
     {hubbtn::kMusicSwitchBtn, &ManagerUi::switchMusic},
     {hubbtn::kEffectSwitchBtn, &ManagerUi::switchEffect},
 };
@@ -59,6 +61,7 @@ void ManagerUi::describe(engine::Fields<ManagerUi>& f) {
   f.ref("Toast", &ManagerUi::Toast);
   f.record("MusicSwitch", &ManagerUi::MusicSwitch, SoundSwitch::describe);
   f.record("EffectSwitch", &ManagerUi::EffectSwitch, SoundSwitch::describe);
+  f.record("Question", &ManagerUi::Question, QuestionBox::describe);
 }
 
 void ManagerUi::onCreate() {
@@ -74,11 +77,13 @@ void ManagerUi::onEnable() {
   PurchaseService::of(engine()).listen(
       this, [this](PurchaseOutcome outcome, const std::string& currency) { showPurchaseOutcome(outcome, currency); });
   ShopPrices::of(engine()).listen(this, [this] { showPrices(); });
+  engine::HostQuestions::of(engine()).setPanel(&Question);
 }
 void ManagerUi::onDisable() {
   unsubscribeButtons<&ManagerUi::UiSceneBtn>(this, eventName::kBtnHandlerInUI);
   PurchaseService::of(engine()).stopListening(this);
   ShopPrices::of(engine()).stopListening(this);
+  engine::HostQuestions::of(engine()).withdrawPanel(&Question);
 }
 
 // ---- for the screen underneath --------------------------------------------------------------
@@ -237,6 +242,9 @@ void ManagerUi::showPrices() {
     label.setText(price.empty() ? hubtext::kTierNoPrice : price);
   });
 }
+
+void ManagerUi::answerYes(engine::Object*) { engine::HostQuestions::of(engine()).answer(engine::HostAnswer::Yes); }
+void ManagerUi::answerNo(engine::Object*) { engine::HostQuestions::of(engine()).answer(engine::HostAnswer::No); }
 
 // ---- sound switches -------------------------------------------------------------------------
 

@@ -32,6 +32,9 @@
 // Each tier's label "Price/Label" shows the price the host gave for its product (ShopPrices.h),
 // or "Buy" while there is none: when the overlay is created and whenever a price list comes
 // (showPrices).
+// A host's question (the desktop host's before it charges) is shown in the panel Question
+// (QuestionBox.h) while the overlay is enabled; "QuestionYesBtn" and "QuestionNoBtn" answer
+// it. The overlay's going answers an open question as not shown.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -42,6 +45,7 @@
 #include "game/core/ButtonRouter.h"
 #include "game/core/Feedback.h"
 #include "game/services/PurchaseService.h"
+#include "game/screens/hub/QuestionBox.h"
 #include "game/screens/hub/SoundSwitch.h"
 
 namespace engine {
@@ -72,6 +76,7 @@ class ManagerUi : public engine::Component {
   Feedback* Toast = nullptr;             // the toast and the counting values (Feedback.h)
   SoundSwitch MusicSwitch;               // "MusicSwitchBtn"
   SoundSwitch EffectSwitch;              // "EffectSwitchBtn"
+  QuestionBox Question;                  // a host's questions, while the overlay is enabled
   // Shop state.
   std::vector<std::int32_t> RechargeNumList;
   std::int32_t isCoinOrDia = 0;
@@ -117,6 +122,8 @@ class ManagerUi : public engine::Component {
   // Calls `fn` with each recharge tier's label at `labelPath` (from the tier's object), its
   // tier and its shop (kCoinShop or kDiaShop).
   void forEachTierLabel(const char* labelPath, const std::function<void(int tier, std::int32_t shop, engine::Text&)>& fn);
+  void answerYes(engine::Object*);
+  void answerNo(engine::Object*);
   void switchMusic(engine::Object*);
   void switchEffect(engine::Object*);
   void showSwitches();
