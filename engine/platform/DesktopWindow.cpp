@@ -17,6 +17,7 @@
 
 #include "engine/core/AssetFiles.h"
 #include "engine/core/Engine.h"
+#include "engine/media/DeferredAudioDevice.h"
 #include "engine/platform/FontLibrary.h"
 #include "engine/platform/InitialWindowSize.h"
 #include "engine/platform/WindowPlacement.h"
@@ -434,6 +435,9 @@ std::optional<int> DesktopWindow::step() {
       std::fflush(stdout);
       return 0;
     }
+    // The first screen is up: now the sound output (useMixerAudio) may take its time.
+    if (stats_.presents == 1)
+      if (auto* deferred = dynamic_cast<DeferredAudioDevice*>(&engine_.audio())) deferred->openNow();
   }
   sleepMs_ = idleWaitMs();
   return std::nullopt;
@@ -478,7 +482,9 @@ int runWindow(Engine& engine, const WindowOptions& options) {
   }
   int code = window.run();
   window.keepPlace();
-  if (auto* mixer = dynamic_cast<MixerAudioDevice*>(&engine.audio())) mixer->leaveOpenAtExit();
+  AudioDevice* audio = &engine.audio();
+  if (auto* deferred = dynamic_cast<DeferredAudioDevice*>(audio)) audio = deferred->device();
+  if (auto* mixer = dynamic_cast<MixerAudioDevice*>(audio)) mixer->leaveOpenAtExit();
   return code;
 }
 #endif

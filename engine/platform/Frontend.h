@@ -54,7 +54,7 @@ struct WindowOptions {
 
 // Opens the window and runs the game loop until the window is closed; returns the process
 // exit code (0 after a normal close). The process is expected to end then: the SDL2_mixer
-// device, if the engine has one, is left open for the system to close (see
+// device, if the engine has one open, is left open for the system to close (see
 // MixerAudioDevice::leaveOpenAtExit), so that quitting does not wait on SDL's sound thread.
 //
 // The loop: events (pointer, keyboard, text, window) go to engine.input(); then one
@@ -66,7 +66,8 @@ struct WindowOptions {
 // (Engine::secondsUntilWork: a tick, an animation, a timed call, a host message); otherwise
 // the loop waits for the next event until that work is due, at most 100 ms, and the scene
 // is walked only after game code ran (Engine::workDone) or the caret blinked. F11 toggles
-// full screen.
+// full screen. Right after the first present the sound output that useMixerAudio deferred
+// opens.
 // In the background (AppLifecycle.h: minimised, without the focus, or a phone's app in the
 // background) nothing is drawn and the loop waits for events, waking at least every
 // DesktopWindow::kBackgroundWakeMs to run a frame (host answers); the whole screen is drawn
@@ -94,9 +95,13 @@ bool showErrorBox(const std::string& title, const std::string& text);
 // (an unwritable file, no font) otherwise.
 bool renderScreenshot(Engine& engine, const std::filesystem::path& file, std::string& error);
 
-// Replaces the engine's audio device with the SDL2_mixer device when sound can be opened;
-// false (one log line saying why, and the headless device stays) otherwise. Call it before
-// the first scene is loaded: channels opened on the old device do not carry over.
-bool useMixerAudio(Engine& engine);
+// Gives the engine the SDL2_mixer device, whose sound output opens once the window has
+// presented its first frame (runWindow): the first screen does not wait for SDL's sound
+// device. Until then the channels keep what the game asks of them and hand it over then
+// (DeferredAudioDevice.h): a sound played on the first screen starts with the second frame.
+// When sound cannot be opened, one log line says why and the game runs on without (the
+// headless device). Call it before the first scene is loaded: channels opened on the old
+// device do not carry over.
+void useMixerAudio(Engine& engine);
 
 }  // namespace engine

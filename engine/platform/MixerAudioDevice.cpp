@@ -10,6 +10,7 @@
 #include "engine/core/WorkerLaunch.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/media/DeferredAudioDevice.h"
 
 namespace engine {
 
@@ -229,15 +230,14 @@ double MixerAudioDevice::position(Channel ch) const {
   return std::min(t, s->length);
 }
 
-bool useMixerAudio(Engine& engine) {
-  std::string error;
-  auto device = MixerAudioDevice::open(engine.log(), error);
-  if (!device) {
-    engine.log().warn("audio: " + error + "; the game runs without sound");
-    return false;
-  }
-  engine.setAudio(std::move(device));
-  return true;
+void useMixerAudio(Engine& engine) {
+  Log& log = engine.log();
+  engine.setAudio(std::make_unique<DeferredAudioDevice>([&log]() -> std::unique_ptr<AudioDevice> {
+    std::string error;
+    auto device = MixerAudioDevice::open(log, error);
+    if (!device) log.warn("audio: " + error + "; the game runs without sound");
+    return device;
+  }));
 }
 
 }  // namespace engine

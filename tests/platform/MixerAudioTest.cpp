@@ -11,6 +11,7 @@
 #include "DemoWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/media/AudioDevice.h"
+#include "engine/media/DeferredAudioDevice.h"
 #include "engine/platform/Frontend.h"
 #include "engine/platform/MixerAudioDevice.h"
 
@@ -190,13 +191,19 @@ TEST_P(AudioDevices, BehaveAlike) {
 
 INSTANTIATE_TEST_SUITE_P(HeadlessAndMixer, AudioDevices, ::testing::Values("headless", "mixer"));
 
-TEST(MixerAudio, UseMixerAudioInstallsTheDeviceOrLeavesTheHeadlessOne) {
+TEST(MixerAudio, UseMixerAudioOpensTheDeviceLaterOrFallsBackToTheHeadlessOne) {
   testsupport::EnvVar driver("SDL_AUDIODRIVER", "dummy");
   engine::Engine eng(engine::EngineConfig{{}, 1, false});
-  bool installed = engine::useMixerAudio(eng);
-  bool isMixer = dynamic_cast<engine::MixerAudioDevice*>(&eng.audio()) != nullptr;
-  EXPECT_EQ(installed, isMixer);
-  if (!installed) {
-    EXPECT_TRUE(dynamic_cast<engine::HeadlessAudioDevice*>(&eng.audio()));
-  }
+  engine::useMixerAudio(eng);
+  auto* deferred = dynamic_cast<engine::DeferredAudioDevice*>(&eng.audio());
+  ASSERT_NE(deferred, nullptr);
+  EXPECT_EQ(deferred->device(), nullptr);
+  deferred->openNow();
+  bool mixer = dynamic_cast<engine::MixerAudioDevice*>(deferred->device()) != nullptr;
+  bool headless = dynamic_cast<engine::HeadlessAudioDevice*>(deferred->device()) != nullptr;
+  EXPECT_TRUE(mixer || headless);
+  // Without sound the log says why, once.
+  int said = 0;
+  for (const auto& line : eng.log().lines()) said += line.text.find("the game runs without sound") != std::string::npos;
+  EXPECT_EQ(said, headless ? 1 : 0);
 }
