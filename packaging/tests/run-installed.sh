@@ -43,7 +43,7 @@ case $mode in
     for deb in "${debs[@]}"; do dpkg-deb -x "$deb" "$work/stage"; done
     deb=$(ls "$work"/cpack/twelve-heroes_*.deb)
     depends=$(dpkg-deb -f "$deb" Depends)
-    for lib in libsdl2 libavformat libsqlite3 twelve-heroes-data; do
+    for lib in libsdl2 libsdl2-mixer libavformat libsqlite3 twelve-heroes-data; do
       [[ $depends == *$lib* ]] || fail "Depends names no $lib package: $depends"
     done
     # Nothing shipped may name the folders it was built in: two builds would differ.
