@@ -34,7 +34,7 @@ Engine::Engine(EngineConfig config) {
   resources_ = std::make_unique<Resources>(log_, config.assets.empty() ? Resources::sourceAssets() : config.assets);
   random_.seed(config.seed);
   prefs_ = makeMemoryStore();
-  audio_ = std::make_unique<HeadlessAudioDevice>();
+  audio_ = std::make_unique<HeadlessAudioDevice>(&log_);
   input_ = std::make_unique<UiInput>(*this);
   persistent_ = std::make_unique<Scene>(*this, "(persistent)", -1);
   persistent_->live_ = true;
@@ -56,7 +56,7 @@ Engine::~Engine() {
 
 void Engine::setPrefs(std::unique_ptr<PrefStore> store) { prefs_ = store ? std::move(store) : makeMemoryStore(); }
 void Engine::setAudio(std::unique_ptr<AudioDevice> device) {
-  audio_ = device ? std::move(device) : std::make_unique<HeadlessAudioDevice>();
+  audio_ = device ? std::move(device) : std::make_unique<HeadlessAudioDevice>(&log_);
   if (lifecycle_.inBackground()) audio_->setPaused(true);
 }
 

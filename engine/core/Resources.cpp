@@ -1,9 +1,6 @@
 #include "engine/core/Resources.h"
 
-#include <cstdint>
 #include <cstdlib>
-
-#include <SDL_rwops.h>
 
 #include "engine/core/AssetFiles.h"
 #include "engine/core/Log.h"
@@ -48,9 +45,8 @@ Picture Resources::picture(const std::string& path) {
 
 AudioClip Resources::audio(const std::string& path) {
   if (auto it = audioOverride_.find(path); it != audioOverride_.end()) return AudioClip{path, {}, it->second};
-  auto f = find(path, {".wav", ".ogg"}, "audio clip");
-  if (!f) return AudioClip{path, {}, 0};
-  return AudioClip{path, *f, wavSeconds(*f)};
+  auto f = find(path, {".ogg", ".wav"}, "audio clip");
+  return AudioClip{path, f ? *f : fs::path(), 0};
 }
 
 VideoClipRef Resources::video(const std::string& path) {
@@ -82,44 +78,6 @@ fs::path Resources::runningExecutable(const fs::path& fallback) {
 fs::path Resources::sourceAssets() {
   fs::path found = locateAssets(runningExecutable({}));
   return found.empty() ? fs::path("assets") : found;
-}
-
-namespace {
-// A WAV file's numbers are little-endian, whatever the machine's order.
-std::uint32_t le32(const unsigned char* p) {
-  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
-}
-}  // namespace
-
-double wavSeconds(const fs::path& file) {
-  std::string error;
-  SDL_RWops* in = openAssetFile(file, error);
-  if (!in) return 0;
-  auto read = [&](void* into, std::size_t n) { return SDL_RWread(in, into, 1, n) == n; };
-  double seconds = 0;
-  char riff[12];
-  if (read(riff, 12) && std::string(riff, 4) == "RIFF" && std::string(riff + 8, 4) == "WAVE") {
-    std::uint32_t byteRate = 0;
-    char id[4];
-    unsigned char size4[4];
-    while (read(id, 4) && read(size4, 4)) {
-      std::uint32_t size = le32(size4);
-      std::string tag(id, 4);
-      if (tag == "fmt ") {
-        unsigned char fmt[16];
-        if (size < 16 || !read(fmt, 16)) break;
-        byteRate = le32(fmt + 8);
-        SDL_RWseek(in, Sint64(size) - 16 + (size & 1), RW_SEEK_CUR);
-      } else if (tag == "data") {
-        seconds = byteRate ? double(size) / byteRate : 0;
-        break;
-      } else {
-        SDL_RWseek(in, Sint64(size) + (size & 1), RW_SEEK_CUR);
-      }
-    }
-  }
-  SDL_RWclose(in);
-  return seconds;
 }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 // Resources by extensionless path under the assets root: a folder, or a packed assets file
 // (AssetPack) as a phone build reads its assets out of one package.
 //
-// "Image/hero/hero_3" finds assets/Image/hero/hero_3.png; audio clips are .wav (or .ogg),
+// "Image/hero/hero_3" finds assets/Image/hero/hero_3.png; audio clips are .ogg or .wav,
 // video clips .mp4 (or .mkv/.webm). A resource that is missing gives an empty handle and one
 // log line naming the path and the folder searched; callers keep the empty handle in place
 // (a list of pictures never shifts). Handles are small values that compare by path. A
@@ -26,7 +26,7 @@ struct Picture {
 struct AudioClip {
   std::string path;
   std::filesystem::path file;
-  double seconds = 0;           // length, read from the file (WAV) or set by a test
+  double seconds = 0;           // length set by a test; 0: the audio device reads the file's
   bool empty() const { return file.empty() && seconds <= 0; }
 };
 
@@ -73,8 +73,5 @@ class Resources {
   std::map<std::string, double> audioOverride_;
   std::map<std::string, std::optional<std::filesystem::path>> cache_;
 };
-
-// Length in seconds of a PCM WAV file (a locator); 0 when it cannot be read.
-double wavSeconds(const std::filesystem::path& file);
 
 }  // namespace engine

@@ -5,8 +5,12 @@
 // and plays it from the start, loops or stops at its end; mute silences it without losing
 // the position. `isPlaying` is true from play() until stop() or the end of a non-looping clip.
 // Implementations: the SDL2_mixer device (desktop) and HeadlessAudioDevice (tests, headless
-// runs), which is driven by `advance(realSeconds)` and knows clip lengths from the clips.
+// runs), which is driven by `advance(realSeconds)`. The headless device takes a clip's length
+// from the clip when it has one (a test's) and otherwise from SDL_mixer (SoundFileLength.h),
+// so that it ends a clip when the sound of its file would end.
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/Resources.h"
@@ -30,8 +34,12 @@ class AudioDevice {
   virtual void setPaused(bool paused) = 0;
 };
 
+class Log;
+
 class HeadlessAudioDevice : public AudioDevice {
  public:
+  // A clip whose length cannot be read plays nothing; with a log, that is said once a file.
+  explicit HeadlessAudioDevice(Log* log = nullptr) : log_(log) {}
   Channel open(const AudioClip& clip) override;
   void close(Channel ch) override;
   void play(Channel ch, bool loop) override;
@@ -57,6 +65,8 @@ class HeadlessAudioDevice : public AudioDevice {
   };
   State* at(Channel ch);
   const State* at(Channel ch) const;
+  Log* log_;
+  std::set<std::string> unreadable_;  // files whose length could not be read, logged once
   std::vector<State> channels_;
   bool paused_ = false;
 };

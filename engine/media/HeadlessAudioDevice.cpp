@@ -2,6 +2,9 @@
 
 #include "engine/media/AudioDevice.h"
 
+#include "engine/core/Log.h"
+#include "engine/media/SoundFileLength.h"
+
 namespace engine {
 
 HeadlessAudioDevice::State* HeadlessAudioDevice::at(Channel ch) {
@@ -15,6 +18,12 @@ AudioDevice::Channel HeadlessAudioDevice::open(const AudioClip& clip) {
   State s;
   s.open = true;
   s.length = clip.seconds;
+  if (s.length <= 0 && !clip.file.empty()) {
+    std::string error;
+    s.length = soundFileSeconds(clip.file, error);
+    if (!error.empty() && log_ && unreadable_.insert(clip.file.string()).second)
+      log_->error("audio: cannot read the length of " + error + " (the clip plays silently)");
+  }
   channels_.push_back(s);
   return Channel(channels_.size() - 1);
 }

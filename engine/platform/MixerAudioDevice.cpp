@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/media/DeferredAudioDevice.h"
+#include "engine/media/SoundFileLength.h"
 
 namespace engine {
 
@@ -31,6 +32,8 @@ constexpr int kMixLevel = MIX_MAX_VOLUME / 2;
 }  // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open(Log& log, std::string& error) {
+  // A mixer opened on the silent driver to read lengths would be this device's otherwise.
+  closeLengthMixer();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = std::string("SDL audio did not start: ") + SDL_GetError();
     return nullptr;

@@ -7,7 +7,7 @@
 // so it turns false by itself at the end of a clip played once; mute sets the mixer
 // volume to 0 and lets the clip run on, so unmuting resumes where the clip is by then;
 // advance() has nothing to do. position() is measured on a steady clock from play().
-// Clips are loaded once per file (WAV; OGG where SDL2_mixer has it), on a worker thread from
+// Clips are loaded once per file (Ogg Vorbis or WAV), decoded whole, on a worker thread from
 // the moment a channel is opened for them, so that a long piece of music does not hold up
 // the first frame. play() on a clip still loading counts as playing and starts the sound
 // as soon as it is loaded (advance() or any query notices). A clip that cannot be loaded is
@@ -29,8 +29,9 @@ class Log;
 
 class MixerAudioDevice : public AudioDevice {
  public:
-  // Opens SDL audio and the mixer; null with `error` naming the reason when there is no
-  // sound output (SDL_AUDIODRIVER=dummy gives a silent one that still runs in real time).
+  // Opens SDL audio and the mixer (closing one that only read lengths, SoundFileLength.h);
+  // null with `error` naming the reason when there is no sound output (SDL_AUDIODRIVER=dummy
+  // gives a silent one that still runs in real time).
   static std::unique_ptr<MixerAudioDevice> open(Log& log, std::string& error);
   ~MixerAudioDevice() override;
 

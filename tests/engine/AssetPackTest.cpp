@@ -13,7 +13,9 @@
 #include "engine/core/AssetPack.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/media/SoundFileLength.h"
 #include "support/TempDir.h"
+#include "support/WavBytes.h"
 
 namespace {
 
@@ -60,14 +62,6 @@ fs::path write(const TempDir& dir, const std::string& name, const std::string& b
   return file;
 }
 
-// A WAV header of one second at 8000 bytes a second, and no samples.
-std::string wavOfOneSecond() {
-  std::string w = "RIFF";
-  put32(w, 36), w += "WAVEfmt ", put32(w, 16), put16(w, 1), put16(w, 1), put32(w, 8000), put32(w, 8000);
-  put16(w, 1), put16(w, 8), w += "data", put32(w, 8000);
-  return w;
-}
-
 std::string readAll(SDL_RWops* rw) {
   std::string out;
   char buf[7];  // small: reads cross the entry's end in several steps
@@ -81,7 +75,7 @@ TEST(AssetPack, ResourcesFindAndReadEntriesInPlace) {
   const std::string scene = R"({"objects": []})";
   fs::path pack = write(dir, "assets.zip",
                         makeZip({{"Image/ui/icon.png", "not really a png"},
-                                 {"MyS/Click.wav", wavOfOneSecond()},
+                                 {"MyS/Click.wav", wavBytes(8000, std::vector<std::int16_t>(8000))},
                                  {"scenes/StartScene.json", scene},
                                  {"Font/", ""}}));
   engine::Log log;
@@ -93,7 +87,7 @@ TEST(AssetPack, ResourcesFindAndReadEntriesInPlace) {
   ASSERT_FALSE(icon.empty());
   std::string error;
   EXPECT_EQ(readAll(engine::openAssetFile(icon.file, error)), "not really a png");
-  EXPECT_DOUBLE_EQ(res.audio("MyS/Click").seconds, 1.0);
+  EXPECT_NEAR(engine::soundFileSeconds(res.audio("MyS/Click").file, error), 1.0, 1e-9) << error;
   EXPECT_EQ(engine::readAssetFile(res.fileOf("scenes/StartScene.json"), error), scene);
 
   EXPECT_TRUE(res.picture("Image/ui/nothing").empty());

@@ -2,18 +2,23 @@
 // cases runs on both (the mixer one in real time on SDL's dummy driver).
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "DemoWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/media/AudioDevice.h"
 #include "engine/media/DeferredAudioDevice.h"
+#include "engine/media/SoundFileLength.h"
 #include "engine/platform/Frontend.h"
 #include "engine/platform/MixerAudioDevice.h"
+#include "support/WavBytes.h"
 
 using engine::AudioClip;
 using engine::AudioDevice;
@@ -25,24 +30,10 @@ constexpr double kClipSeconds = 0.2;
 // A mono 16-bit PCM WAV file with a quiet tone.
 std::filesystem::path writeWav(const std::filesystem::path& folder, double seconds) {
   const int rate = 22050;
-  const auto samples = std::uint32_t(rate * seconds);
+  std::vector<std::int16_t> tone(std::size_t(rate * seconds));
+  for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = std::int16_t(2000 * std::sin(double(i) * 0.05));
   auto file = folder / "tone.wav";
-  std::ofstream out(file, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out.write("RIFF", 4);
-  u32(36 + samples * 2);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(rate);
-  u32(rate * 2);
-  u16(2);
-  u16(16);
-  out.write("data", 4);
-  u32(samples * 2);
-  for (std::uint32_t i = 0; i < samples; ++i) u16(std::uint16_t(std::int16_t(2000 * std::sin(i * 0.05))));
+  std::ofstream(file, std::ios::binary) << wavBytes(rate, tone);
   return file;
 }
 
@@ -171,8 +162,8 @@ TEST_P(AudioDevices, BehaveAlike) {
   testsupport::EnvVar driver("SDL_AUDIODRIVER", "dummy");
   testsupport::TempFolder temp;
   auto file = writeWav(temp.path, kClipSeconds);
-  AudioClip clip{"MyS/tone", file, engine::wavSeconds(file)};
-  ASSERT_NEAR(clip.seconds, kClipSeconds, 0.001);
+  // No length given: each device reads the file's.
+  AudioClip clip{"MyS/tone", file, 0};
   engine::Log log;
   log.setEcho(false);
   for (const Case& k : kCases) {
@@ -206,4 +197,30 @@ TEST(MixerAudio, UseMixerAudioOpensTheDeviceLaterOrFallsBackToTheHeadlessOne) {
   int said = 0;
   for (const auto& line : eng.log().lines()) said += line.text.find("the game runs without sound") != std::string::npos;
   EXPECT_EQ(said, headless ? 1 : 0);
+}
+
+TEST(MixerAudio, TakesTheOutputFromTheMixerThatReadLengths) {
+  testsupport::EnvVar driver("SDL_AUDIODRIVER", "dummy");
+  testsupport::TempFolder temp;
+  auto file = writeWav(temp.path, kClipSeconds);
+  std::string error;
+  ASSERT_NEAR(engine::soundFileSeconds(file, error), kClipSeconds, 0.001) << error;
+  auto openCount = [] {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    return Mix_QuerySpec(&rate, &format, &channels);
+  };
+  ASSERT_EQ(openCount(), 1);
+  engine::Log log;
+  log.setEcho(false);
+  {
+    auto device = engine::MixerAudioDevice::open(log, error);
+    if (!device) GTEST_SKIP() << "no SDL audio here: " << error;
+    EXPECT_EQ(openCount(), 1) << "the device's own mixer, not a second hold on the one that read lengths";
+    auto ch = device->open(AudioClip{"MyS/tone", file, 0});
+    device->play(ch, false);
+    EXPECT_TRUE(device->isPlaying(ch));
+  }
+  EXPECT_EQ(openCount(), 0) << "closing the device closed the mixer";
+  EXPECT_NEAR(engine::soundFileSeconds(file, error), kClipSeconds, 0.001) << "the length stays known";
 }

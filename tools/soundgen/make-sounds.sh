@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# make-sounds.sh ASSETS: makes every sound of sounds.tsv as ASSETS/MyS/<name>.wav,
-# 16-bit signed PCM WAV, 22050 Hz, mono, with sox alone.
+# make-sounds.sh ASSETS: makes every sound of sounds.tsv as ASSETS/MyS/<name>.ogg (Ogg
+# Vorbis) or, where that is smaller (a sound of a few milliseconds), <name>.wav (16-bit
+# signed PCM WAV); 22050 Hz, mono, with sox alone.
 #
 # Everything is synthesised at 44100 Hz (sox's plucked string needs it) in 32-bit float,
 # mixed with volumes that never add up past full scale (sox clips while it sums), then
@@ -123,11 +124,18 @@ drums() {
 }
 
 # finish IN NAME PEAK_DB: writes the 22050 Hz, 16-bit result with its loudest sample at
-# PEAK_DB. The game plays every cue at full volume, so the levels are set here: a click
-# must not be as loud as a fanfare.
+# PEAK_DB, as Ogg Vorbis (quality 4) unless the WAV is smaller, and removes the other one.
+# The game plays every cue at full volume, so the levels are set here: a click must not be
+# as loud as a fanfare.
 finish() {
-  "${SOX[@]}" "$1" -r 22050 -b 16 -e signed-integer "$out/$2.wav" rate -v 22050 gain -n "$3"
-  echo "make-sounds: $out/$2.wav ($(soxi -D "$out/$2.wav") s)"
+  local wav="$work/$2.wav" ogg="$work/$2.ogg" keep
+  "${SOX[@]}" "$1" -r 22050 -b 16 -e signed-integer "$wav" rate -v 22050 gain -n "$3"
+  "${SOX[@]}" "$wav" -C 4 "$ogg"
+  keep=$ogg
+  [ "$(stat -c %s "$wav")" -le "$(stat -c %s "$ogg")" ] && keep=$wav
+  rm -f "$out/$2.wav" "$out/$2.ogg"
+  cp "$keep" "$out/"
+  echo "make-sounds: $out/${keep##*/} ($(soxi -D "$keep") s)"
 }
 
 # later FILE SECONDS: sets REPLY to a copy of FILE starting SECONDS later.
