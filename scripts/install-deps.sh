@@ -12,7 +12,7 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg
   libfontconfig-dev fonts-dejavu-core fonts-droid-fallback fonts-noto-color-emoji libicu-dev libcairo2-dev sox
   clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils xfonts-base hyperfine
+  xvfb xauth xdotool x11-utils xfonts-base openbox hyperfine
   default-jdk-headless
   lintian devscripts desktop-file-utils appstream zip fontconfig
 )

@@ -43,3 +43,13 @@ if(TH_PYTHON3)
                          ENVIRONMENT "SDL_AUDIODRIVER=dummy")
   endforeach()
 endif()
+
+# The window, with the frame openbox draws round it, fits a 1280x720 screen's usable area with
+# no panel and with a 30-pixel panel at the top or the bottom (tests/e2e/window_fit.py); it
+# skips (exit 77) when Xvfb, openbox, xdotool, xprop, xwininfo or libX11 is missing.
+if(TH_PYTHON3)
+  add_test(NAME e2e_window_fits_with_panel
+           COMMAND ${TH_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_fit.py --game $<TARGET_FILE:twelve-heroes>)
+  set_tests_properties(e2e_window_fits_with_panel PROPERTIES
+                       SKIP_RETURN_CODE 77 TIMEOUT 300 LABELS "e2e;platform" ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+endif()
