@@ -119,6 +119,8 @@ class Collector {
   // normalColor, which is usually white already.
   Color buttonLook(const Button& b, const Color& base) const {
     if (!b.interactable) return base * b.disabledColor;
+    // Unavailable still answers a press: the pressed look over the disabled one.
+    if (b.unavailable) return pressed_ == &b.object() ? base * b.disabledColor * b.pressedColor : base * b.disabledColor;
     if (pressed_ == &b.object()) return base * b.pressedColor;
     if (hoveredButton_ == &b.object()) return lighter(base * b.normalColor, SceneCollector::kHoverLighten);
     return base * b.normalColor;

@@ -18,6 +18,9 @@ class Button : public Component {
   using Listener = std::function<void()>;
   const char* typeName() const override { return "Button"; }
   bool interactable = true;
+  // Drawn in the disabled look (disabledColor) while it still takes presses: something that
+  // cannot be had now (too dear), whose press says why or leads to where it can be had.
+  bool unavailable = false;
   // The panel's way out: Escape presses the top cancel button (UiInput.h).
   bool cancel = false;
   // The panel's main answer: Enter presses the top default button when the focus is on no

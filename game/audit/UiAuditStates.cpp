@@ -214,6 +214,14 @@ std::vector<engine::AuditState> buildStates() {
         nearTop + "load HeroScene\ntap HeroCanvas/Roster/Box1\ntap HeroCanvas/DetailPanel/Card/HeroDiaLevelUpBtn\n" + wait,
         {{kHubToast, heroValues}});
   }
+  // Too dear: both upgrades in the unavailable look, on the detail and the equipment panel,
+  // and a press of one, which opens the shop of the missing currency under its tip.
+  std::string poor = profile("mid") + "set-pref Coin 100\nset-pref Diamond 5\nload HeroScene\ntap HeroCanvas/Roster/Box1\n";
+  add("hero-detail", "too-dear", poor);
+  add("equipment", "too-dear", poor + "tap HeroCanvas/DetailPanel/Card/Equips/Eqp1\n");
+  add("hero-detail", "too-dear-to-shop", poor + "tap HeroCanvas/DetailPanel/Card/HeroDiaLevelUpBtn\n"
+                                               "expect UiCanvas/DiaRechargePanel active true\n",
+      {{kHubTip, kHubValues}});
   add("hero-detail", "top-level-tip",
       profile("stress") + "load HeroScene\ntap HeroCanvas/Roster/Box1\n"
                           "tap HeroCanvas/DetailPanel/Card/HeroCoinLevelUpBtn\n",

@@ -100,6 +100,7 @@ TEST(LevelUpFeedback, TheToastTakesNoPressesAndATipTakesItsPlace) {
   EXPECT_EQ(w.tip(), "You don't have enough Diamond!");
   EXPECT_EQ(w.toast(), "");
   w.closeTip();
+  w.tap("UiCanvas/DiaRechargePanel/CloseBtn");  // the shortage opened the diamond shop
 
   w.prefs().setInt("Coin", 400);
   w.tap(path::kHeroCoinBtn);

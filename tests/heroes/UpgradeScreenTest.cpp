@@ -62,7 +62,10 @@ TEST(HeroLevelUp, PaysRaisesAndRefusesAsThePlayerSeesIt) {
     EXPECT_EQ(w.text(path::kCoinText), std::to_string(c.coinsLeft));
     EXPECT_EQ(w.text(path::kDiaText), std::to_string(c.diamondsLeft));
     EXPECT_EQ(w.events().back(), c.event);
-    EXPECT_EQ(w.events().size(), 2u);
+    // A shortage opens the shop of the missing currency (its own event) under the tip.
+    EXPECT_EQ(w.events().size(), done ? 2u : 3u);
+    const char* shop = c.button == path::kHeroCoinBtn ? "UiCanvas/CoinRechargePanel" : "UiCanvas/DiaRechargePanel";
+    EXPECT_EQ(w.shown(shop), !done);
     EXPECT_EQ(w.text(path::kLevel), c.level);
     EXPECT_EQ(w.text(path::kAttack), c.attack);
     EXPECT_EQ(w.text(path::kForce), c.force);
@@ -70,6 +73,36 @@ TEST(HeroLevelUp, PaysRaisesAndRefusesAsThePlayerSeesIt) {
     EXPECT_EQ(w.text(path::kHeroDiaCost), c.diaCost);
     EXPECT_TRUE(w.shown(path::kDetail));
   }
+}
+
+// What cannot be afforded looks unavailable before it is pressed, on both panels; it
+// looks live again as soon as the balance covers it: after a purchase in the shop it led to,
+// and after an upgrade spent what another needed.
+TEST(HeroLevelUp, WhatCannotBeAffordedLooksUnavailableUntilItCanBe) {
+  HeroWorld w;
+  w.prefs().setInt("Coin", 199);
+  w.prefs().setInt("Diamond", 50);
+  w.openHeroes();
+  w.tap(path::box(1));  // level 1: 200 coins or 50 diamonds
+  auto unavailable = [&](const std::string& button) { return w.find<engine::Button>(button)->unavailable; };
+  EXPECT_TRUE(unavailable(path::kHeroCoinBtn));
+  EXPECT_FALSE(unavailable(path::kHeroDiaBtn)) << "a balance equal to the price is enough";
+  w.tap(path::eqp(1));  // rank 1: 80 coins or 20 diamonds
+  EXPECT_FALSE(unavailable(path::kEquipCoinBtn));
+  EXPECT_FALSE(unavailable(path::kEquipDiaBtn));
+  w.tap(path::kEquipDiaBtn);  // 30 diamonds left: the level-up for 50 is out of reach now
+  w.settle();
+  EXPECT_TRUE(unavailable(path::kHeroDiaBtn));
+  EXPECT_FALSE(unavailable(path::kEquipDiaBtn)) << "the next rank costs 30";
+  w.tap(path::kEquipClose);
+  // A press leads to the coin shop; the coins bought there make the level-up live.
+  w.tap(path::kHeroCoinBtn);
+  EXPECT_TRUE(w.shown("UiCanvas/CoinRechargePanel"));
+  w.tap("UiCanvas/TipPanel/TipBackBtn");
+  w.tap("UiCanvas/CoinRechargePanel/CoinTier1");
+  w.answer("UiManager", "ShopResult", "1");
+  EXPECT_EQ(w.prefs().getInt("Coin"), 599);
+  EXPECT_FALSE(unavailable(path::kHeroCoinBtn));
 }
 
 TEST(HeroLevelUp, RepeatedLevelUpsEachTakeTheShownPrice) {

@@ -58,6 +58,22 @@ TEST(Collector, ButtonLooksFollowItsState) {
       {"not interactable",
        [](DemoWorld& w) { w.get<engine::Button>("Canvas/OkBtn")->interactable = false; },
        [](const engine::Button& b) { return b.disabledColor; }},
+      // Unavailable (too dear): the disabled look, also when hovered; pressed, darker still.
+      {"unavailable, hovered",
+       [](DemoWorld& w) {
+         w.get<engine::Button>("Canvas/OkBtn")->unavailable = true;
+         w.engine.input().pointerMove(w.centre("Canvas/OkBtn"));
+       },
+       [](const engine::Button& b) { return b.disabledColor; }},
+      {"unavailable, pressed",
+       [](DemoWorld& w) {
+         w.get<engine::Button>("Canvas/OkBtn")->unavailable = true;
+         w.engine.input().pointerDown(w.centre("Canvas/OkBtn"));
+       },
+       [](const engine::Button& b) {
+         const Color &d = b.disabledColor, &p = b.pressedColor;
+         return Color{d.r * p.r, d.g * p.g, d.b * p.b, d.a * p.a};
+       }},
   };
   for (auto& k : cases) {
     DemoWorld w;

@@ -18,6 +18,7 @@
 #include "game/screens/heroes/UpgradeOffer.h"
 #include "game/screens/hub/HubNames.h"
 #include "game/screens/hub/ManagerUi.h"
+#include "game/services/PurchaseService.h"
 
 namespace game {
 
@@ -64,10 +65,27 @@ void ManagerNinja::onCreate() {
 void ManagerNinja::onStart() {
   BuildRoster();
   managerUi = engine().findComponent<ManagerUi>();
+  for (engine::Object* panel : {heroDetails.HeroDetailPanel, equipDetais.EquipPanel})
+    if (panel) findUpgradeButtons(*panel);
 }
 
-void ManagerNinja::onEnable() { subscribeButtons<&ManagerNinja::PetSceneBtn>(this, eventName::kBtnHandler); }
-void ManagerNinja::onDisable() { unsubscribeButtons<&ManagerNinja::PetSceneBtn>(this, eventName::kBtnHandler); }
+void ManagerNinja::findUpgradeButtons(engine::Object& o) {
+  auto* han = o.get<BtnHan>();
+  auto* button = o.get<engine::Button>();
+  if (const UpgradeOffer* offer = han && button ? findUpgradeOffer(han->BtnName) : nullptr)
+    upgradeButtons_.emplace_back(offer, button);
+  for (const auto& child : o.children()) findUpgradeButtons(*child);
+}
+
+void ManagerNinja::onEnable() {
+  subscribeButtons<&ManagerNinja::PetSceneBtn>(this, eventName::kBtnHandler);
+  // A purchase made in the hub's shop over this screen can make an upgrade affordable.
+  PurchaseService::of(engine()).listen(this, [this](PurchaseOutcome, const std::string&) { ShowAffordable(); });
+}
+void ManagerNinja::onDisable() {
+  unsubscribeButtons<&ManagerNinja::PetSceneBtn>(this, eventName::kBtnHandler);
+  PurchaseService::of(engine()).stopListening(this);
+}
 
 void ManagerNinja::BuildRoster() {
   auto& prefs = engine().prefs();
@@ -98,6 +116,7 @@ void ManagerNinja::LoadCurrentRecord() {
   if (record.damaged()) reportOnce(record.damageMessage());
   Mes = std::move(record);
   heroDetails.HeroInit(*Mes);
+  ShowAffordable();
 }
 
 bool ManagerNinja::WriteInHeroMes(int field) {
@@ -143,6 +162,7 @@ void ManagerNinja::OpenEquip(engine::Object* button) {
   if (!slot) return;
   EquipIndex = *slot;
   equipDetais.InitEquipPanel(EquipIndex, *Mes, pictureOf(EquipPics, EquipIndex));
+  ShowAffordable();
   show(equipDetais.EquipPanel, true);
   StaticMes::TalvoCallSendEvent(numbered(ev::kOpenEquipBox, EquipIndex), ev::kOne);
 }
@@ -169,7 +189,12 @@ void ManagerNinja::Upgrade(const UpgradeOffer& offer) {
       tip(offer.topTip);
       return;
     case UpgradeOutcome::Short:
-      StaticMes::SoundShow(cue::kClick);
+      // Where the missing currency is bought, under the tip that says what is missing (the
+      // hub's shop button plays the "Click").
+      if (managerUi)
+        managerUi->UiSceneBtn(nullptr, offer.coins ? hubbtn::kCoinChargeBtn : hubbtn::kDiaChargeBtn);
+      else
+        StaticMes::SoundShow(cue::kClick);
       tip(offer.shortageTip);
       StaticMes::TalvoCallSendEvent(offer.failureEvent, offer.failureValue);
       return;
@@ -192,6 +217,15 @@ void ManagerNinja::Upgrade(const UpgradeOffer& offer) {
     equipDetais.InitEquipPanel(EquipIndex, *Mes, pictureOf(EquipPics, EquipIndex));
   if (managerUi) managerUi->ShowToast(offer.successTip, before);
   StaticMes::TalvoCallSendEvent(offer.successEvent, ev::kOne);
+}
+
+void ManagerNinja::ShowAffordable() {
+  auto& prefs = engine().prefs();
+  for (auto [offer, button] : upgradeButtons_) {
+    int field = offer->target == UpgradeTarget::Level ? kLevelField : EquipIndex;
+    UpgradeOutcome outcome = planUpgrade(*offer, Mes ? &*Mes : nullptr, field, prefs.getInt(offer->currencyKey)).outcome;
+    button->unavailable = outcome == UpgradeOutcome::Short || outcome == UpgradeOutcome::AtTop;
+  }
 }
 
 std::vector<engine::Text*> ManagerNinja::upgradeValues() const {

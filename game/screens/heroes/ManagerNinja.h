@@ -19,6 +19,11 @@
 // last on this visit; before one has been opened they only play "Click" (nothing written,
 // no event). Upgrades follow UpgradeOffer (price, refusal, 32-bit top), fighter changes
 // FighterTeam. Every change goes to the store at once, the currency before the record.
+// An upgrade that cannot be had now (too dear, or at the 32-bit top) looks unavailable
+// (Button::unavailable) whenever the panels show a hero or a piece of equipment, and again
+// after every upgrade and every purchase credited while the screen is open; its press still
+// refuses with the tip and event, and a shortage opens the hub's shop of the missing
+// currency under the tip, where it can be bought.
 // A refusal shows its tip; a level-up or rank-up that went through shows its words as the
 // hub's toast (ManagerUi::ShowToast), with the detail panel's, the equipment panel's and the
 // currency labels that changed counting to their new values; a level-up rewrites the level
@@ -29,6 +34,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Resources.h"
@@ -40,6 +46,10 @@
 #include "game/screens/heroes/HeroDetail.h"
 #include "game/rules/HeroRecord.h"
 #include "game/screens/heroes/TeamDetail.h"
+
+namespace engine {
+class Button;
+}
 
 namespace game {
 
@@ -91,6 +101,9 @@ class ManagerNinja : public engine::Component {
   void PlaceFighter(engine::Object* button);
   void CloseTeam(engine::Object*);
   void Upgrade(const UpgradeOffer& offer);
+  // Every upgrade button in the look of what its press would do now.
+  void ShowAffordable();
+  void findUpgradeButtons(engine::Object& o);
   // The labels an upgrade can change, the hub's currency labels among them.
   std::vector<engine::Text*> upgradeValues() const;
 
@@ -101,6 +114,9 @@ class ManagerNinja : public engine::Component {
   void reportOnce(const std::string& line);
 
   std::set<std::string> reported_;
+  // The upgrade buttons of the detail and equipment panels and their offers (found by the
+  // button names they raise, in onStart).
+  std::vector<std::pair<const UpgradeOffer*, engine::Button*>> upgradeButtons_;
 
   static const ButtonRoute<ManagerNinja> kRoutes[];
 };
