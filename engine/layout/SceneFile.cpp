@@ -162,6 +162,8 @@ void describeSlider(Fields<Slider>& f) {
   f.value("backColor", &Slider::backColor);
 }
 
+Vec2 readVec2(const Json& v, Vec2 fallback, BindContext& ctx, const char* name);
+
 void describeAnimator(Fields<Animator>& f) {
   f.custom("triggers", [](Animator& a, const Json& v, BindContext& ctx) {
     if (!v.is_object()) return ctx.error("expected an object of trigger name -> effect");
@@ -178,6 +180,7 @@ void describeAnimator(Fields<Animator>& f) {
       if (d.contains("duration") && d["duration"].is_number()) e.duration = d["duration"].get<float>();
       if (d.contains("amount") && d["amount"].is_number()) e.amount = d["amount"].get<float>();
       if (d.contains("color") && !readColor(d["color"], e.color)) ctx.error("trigger \"" + it.key() + "\": bad colour");
+      if (d.contains("knock")) e.knock = readVec2(d["knock"], {}, ctx, "knock");
       a.triggers[it.key()] = e;
     }
   });

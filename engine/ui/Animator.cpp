@@ -40,14 +40,30 @@ void Animator::onFrame(double gameDt) {
 
 namespace {
 float progress(float elapsed, float duration) { return duration > 0 ? std::clamp(elapsed / duration, 0.0f, 1.0f) : 1; }
+
+// How far out a knock is at progress p: quickly out (easing out), slowly home (easing in and out).
+float knockShare(float p) {
+  if (p < Animator::kKnockOut) {
+    float q = 1 - p / Animator::kKnockOut;
+    return 1 - q * q;
+  }
+  float q = (p - Animator::kKnockOut) / (1 - Animator::kKnockOut);
+  return 1 - q * q * (3 - 2 * q);
+}
 }  // namespace
 
 Vec2 Animator::offset() const {
   if (playing_.empty()) return {};
   const Effect& e = triggers.at(playing_);
-  if (e.kind != "shake") return {};
   float p = progress(elapsed_, e.duration);
-  return {e.amount * (1 - p) * std::sin(p * 6.2831853f * 4), 0};
+  Vec2 d{};
+  if (e.kind == "shake") d.x = e.amount * (1 - p) * std::sin(p * 6.2831853f * 4);
+  if (e.knock.x != 0 || e.knock.y != 0) {
+    float k = knockShare(p);
+    d.x += e.knock.x * k;
+    d.y += e.knock.y * k;
+  }
+  return d;
 }
 
 Color Animator::tint() const {

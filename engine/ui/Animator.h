@@ -16,7 +16,11 @@ namespace engine {
 // (the object and its subtree go from opaque to fully transparent while they shrink by
 // `amount` percent), for `duration` game seconds. A flash, shake or pulse ends by itself; a
 // fade keeps its last look (transparent, shrunk, still `playing()`) until another trigger
-// starts. The renderer reads offset(), tint() and scale().
+// starts. Any effect may also `knock` its object: a push by that offset (canvas units) within
+// its first kKnockOut of the duration, easing back home by its end, as a blow lands. The
+// renderer reads offset(), tint() and scale(); the object's own rectangle never moves, so a
+// knock changes nothing the game reads. Between effects an animator costs nothing: it asks
+// for no frame (animating() is false) and draws as it is.
 class Animator : public Component {
  public:
   struct Effect {
@@ -24,7 +28,9 @@ class Animator : public Component {
     float duration = 0.3f;
     Color color = {1, 0.2f, 0.2f, 1};
     float amount = 8;            // shake distance, pulse growth or fade shrink (fraction*100)
+    Vec2 knock{};                // the push of a landing blow; {0, 0}: none
   };
+  static constexpr float kKnockOut = 0.25f;  // the share of the duration the push takes
   const char* typeName() const override { return "Animator"; }
   std::map<std::string, Effect> triggers;
   // Starts the effect of `name`; ignored (with one warning) when the trigger is unknown or

@@ -2,6 +2,8 @@
 // speed button, the screen's set-up from damaged slots and records.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "game/screens/battle/ManagerBattle.h"
 #include "game/screens/battle/RolePp.h"
 #include "game/screens/hub/ManagerUi.h"
@@ -165,6 +167,30 @@ TEST(BattleScreen, ABeatenFighterFadesUnderItsDamageNumberThenGoes) {
 }
 
 namespace {
+
+// A blow lands visibly: the struck fighter flashes and is knocked back, away from the other
+// side (heroes to the left, enemies to the right), and is home again before the next blow;
+// only its drawing moves, never the position the battle rule reads.
+TEST(BattleScreen, AStruckFighterIsKnockedBackAwayFromTheOtherSide) {
+  BattleWorld w;
+  w.fight(2);
+  std::set<std::string> knocked;
+  for (int i = 0; i < 4000 && knocked.size() < 2 && !w.shown(battle_test::kLosePanel); ++i) {
+    w.h.frames(1);
+    for (auto* side : {&kHeroes, &kEnemies})
+      for (const char* figure : *side) {
+        auto* anim = w.find<engine::Animator>(std::string(figure) + "/Body");
+        if (!anim || anim->playing() != game::RolePp::kInjured || anim->offset().x == 0) continue;
+        bool hero = side == &kHeroes;
+        EXPECT_EQ(anim->offset().x < 0, hero) << figure;
+        EXPECT_LT(anim->tint().g, 1.0f) << figure << ": the flash plays with the knock";
+        knocked.insert(hero ? "hero" : "enemy");
+        w.h.frames(2, 0.2);
+        EXPECT_EQ(anim->offset().x, 0) << figure << " is home again";
+      }
+  }
+  EXPECT_EQ(knocked, (std::set<std::string>{"enemy", "hero"})) << "both sides take blows at level 2";
+}
 
 // A fighter down to a quarter of its hit points or less shows it on its bar, in amber; the
 // others keep their own colour.

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 
 #include "engine/layout/SceneFile.h"
@@ -520,4 +521,40 @@ TEST(AnimatorTest, ATriggerThatCannotPlaySaysWhy) {
     EXPECT_EQ(anim->playing(), c.played) << c.trigger;
     EXPECT_EQ(engine.log().countStartingWith(c.warning ? c.warning : "Animator"), c.warning ? 1u : 0u) << c.trigger;
   }
+}
+
+// A knock pushes its object out fast and eases it home by the effect's end, together with
+// the effect's own look (a flash here); then the animator asks for no more frames.
+TEST(AnimatorTest, AKnockGoesOutFastComesHomeAndThenCostsNoFrames) {
+  Engine engine{engine::EngineConfig{{}, 1, false}};
+  engine::Animator* anim = nullptr;
+  engine.registerScene("S", [&](engine::Scene& s) {
+    anim = &s.createRoot("A").add<engine::Animator>();
+    engine::Animator::Effect hit;
+    hit.duration = 0.4f;
+    hit.knock = {-40, 10};
+    anim->triggers["Hit"] = hit;
+    return true;
+  });
+  Harness h{engine};
+  h.load("S");
+  EXPECT_EQ(engine.secondsUntilWork(), std::numeric_limits<double>::infinity()) << "idle before the blow";
+  anim->setTrigger("Hit");
+  EXPECT_EQ(anim->offset().x, 0) << "it starts at home";
+  EXPECT_EQ(engine.secondsUntilWork(), 0) << "a blow in flight asks for frames";
+  float peak = 0.4f * engine::Animator::kKnockOut;
+  h.frames(1, peak / 2);
+  EXPECT_LT(anim->offset().x, -25) << "three quarters out by half of the push";
+  h.frames(1, peak / 2);
+  EXPECT_FLOAT_EQ(anim->offset().x, -40);
+  EXPECT_FLOAT_EQ(anim->offset().y, 10);
+  EXPECT_LT(anim->tint().g, 0.6f) << "the flash plays with it";
+  h.frames(1, 0.1f);
+  EXPECT_LT(anim->offset().x, -20);
+  EXPECT_GT(anim->offset().x, -40) << "on its way home";
+  h.frames(1, 0.3f);
+  EXPECT_EQ(anim->offset().x, 0);
+  EXPECT_EQ(anim->offset().y, 0);
+  EXPECT_EQ(anim->playing(), "");
+  EXPECT_EQ(engine.secondsUntilWork(), std::numeric_limits<double>::infinity()) << "idle again";
 }

@@ -8,7 +8,9 @@
 //   HpBar     the hit-point bar; its maximum is the starting HP. At a quarter of it or
 //             less the fill turns kLowHpColor: a fighter about to fall shows it
 //             without a number being read
-//   Anim      plays the hurt effect on the trigger "Injured"
+//   Anim      plays the hurt effect on the trigger "Injured": in the layout a red flash with
+//             a knock back, away from the other side (Animator's `knock`), drawn only, so
+//             the body's position, which the battle rule reads, stays where it is
 //   Fade      optional, on the whole figure: plays the defeat effect on the trigger
 //             "Defeated" (a fade, Widgets.h), so the killing blow's damage number stands
 //             over a fading card rather than over empty ground
