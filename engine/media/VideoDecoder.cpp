@@ -65,6 +65,8 @@ const VideoFrame* VideoDecoder::frameFor(int index) {
       queue_.pop_front();
       taken = true;
     }
+    // The worker, once the queue was full, is woken for a batch, not for every picture.
+    taken = taken && int(queue_.size()) <= kRefillAt;
   }
   if (taken) wake_.notify_all();
   return shown_.get();
@@ -152,7 +154,11 @@ VideoDecoder::RunEnd VideoDecoder::decodeFromStart(std::uint64_t generation) {
     Picture picture;
     {
       std::unique_lock lock(mutex_);
-      wake_.wait(lock, [&] { return stop_ || generation != generation_ || int(queue_.size()) < kQueueFrames; });
+      if (int(queue_.size()) >= kQueueFrames) refilling_ = false;
+      wake_.wait(lock, [&] {
+        refilling_ = refilling_ || int(queue_.size()) <= kRefillAt;
+        return stop_ || generation != generation_ || (refilling_ && int(queue_.size()) < kQueueFrames);
+      });
       if (stop_) return RunEnd::Stop;
       if (generation != generation_) return RunEnd::Restart;
       if (index < wanted_) continue;  // playback is already past it

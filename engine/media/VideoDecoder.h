@@ -3,7 +3,9 @@
 // worker thread.
 //
 // The worker starts at frame 0 when the decoder is built and runs ahead of playback into a
-// queue of at most kQueueFrames pictures, then waits until playback takes some. Playback asks
+// queue of at most kQueueFrames pictures; once the queue is full it waits until playback has
+// taken it down to kRefillAt pictures and then decodes the next ones in one go (a few frames
+// per wake-up, with the decoder's code and tables still in the cache). Playback asks
 // for the picture of frame N with frameFor(N): queued pictures up to N are taken (all but the
 // newest dropped) and the newest picture at or before N is returned; while N is not decoded
 // yet the previous picture stays. Frames the playback has already passed are decoded (H.264
@@ -41,6 +43,7 @@ class VideoClip;
 class VideoDecoder {
  public:
   static constexpr int kQueueFrames = 6;
+  static constexpr int kRefillAt = 2;
   static constexpr int kMaxPictures = kQueueFrames + 1;
 
   explicit VideoDecoder(std::shared_ptr<const VideoClip> clip);
@@ -93,6 +96,7 @@ class VideoDecoder {
   std::uint64_t made_ = 0;
   std::uint64_t generation_ = 0;     // bumped by restart; the worker drops older pictures
   int wanted_ = 0;                   // the index playback asked for last
+  bool refilling_ = true;            // the worker fills the queue; false once it is full
   bool ended_ = false;
   bool stop_ = false;
   std::string error_;
