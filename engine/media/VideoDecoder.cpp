@@ -1,11 +1,33 @@
 #include "engine/media/VideoDecoder.h"
 
-#ifndef TH_NO_THREADS
-
 #include <algorithm>
-#include <atomic>
 
 #include "engine/media/VideoClip.h"
+
+namespace engine {
+
+void VideoDecoder::pictureSizeFor(const VideoClip& clip, int width, int height, int& keptWidth, int& keptHeight) {
+  if (width <= 0 || height <= 0) {
+    keptWidth = keptHeight = 0;
+    return;
+  }
+  keptWidth = std::min(width, kMaxScale * std::max(1, clip.width()));
+  keptHeight = std::min(height, kMaxScale * std::max(1, clip.height()));
+}
+
+std::size_t VideoDecoder::pictureBytesAt(const VideoClip& clip, int width, int height) {
+  VideoFrame f;
+  f.width = width > 0 ? width : clip.width();
+  f.height = height > 0 ? height : clip.height();
+  return f.pictureBytes();
+}
+
+}  // namespace engine
+
+#ifndef TH_NO_THREADS
+
+#include <atomic>
+
 #include "engine/media/VideoSource.h"
 
 namespace engine {
@@ -18,12 +40,6 @@ constexpr int kCodecThreads = 1;
 
 std::atomic<std::uint64_t> nextSerial{1};
 
-std::size_t pictureSize(const VideoClip& clip) {
-  VideoFrame f;
-  f.width = clip.width();
-  f.height = clip.height();
-  return f.pictureBytes();
-}
 
 }  // namespace
 
@@ -38,6 +54,11 @@ VideoDecoder::~VideoDecoder() {
   }
   wake_.notify_all();
   worker_.join();
+}
+
+void VideoDecoder::setPictureSize(int width, int height) {
+  std::lock_guard lock(mutex_);
+  pictureSizeFor(*clip_, width, height, width_, height_);
 }
 
 void VideoDecoder::restart() {
@@ -93,7 +114,7 @@ std::string VideoDecoder::error() const {
 
 std::size_t VideoDecoder::pictureBytes() const {
   std::lock_guard lock(mutex_);
-  return std::size_t(allocated_) * pictureSize(*clip_);
+  return std::size_t(allocated_) * pictureBytesAt(*clip_, width_, height_);
 }
 
 std::uint64_t VideoDecoder::picturesMade() const {
@@ -135,6 +156,7 @@ VideoDecoder::RunEnd VideoDecoder::decodeFromStart(std::uint64_t generation) {
     return RunEnd::Finished;
   }
   const int count = clip_->frameCount();
+  int width = 0, height = 0;  // of the picture being made
 
   for (int index = 0;; ++index) {
     VideoSource::Status status = src->next(error);
@@ -162,6 +184,8 @@ VideoDecoder::RunEnd VideoDecoder::decodeFromStart(std::uint64_t generation) {
       if (stop_) return RunEnd::Stop;
       if (generation != generation_) return RunEnd::Restart;
       if (index < wanted_) continue;  // playback is already past it
+      width = width_;
+      height = height_;
       if (!spare_.empty()) {
         picture = std::move(spare_.back());
         spare_.pop_back();
@@ -170,7 +194,7 @@ VideoDecoder::RunEnd VideoDecoder::decodeFromStart(std::uint64_t generation) {
         ++allocated_;
       }
     }
-    bool converted = src->toPlanes(*picture);
+    bool converted = src->toPlanes(*picture, width, height);
     std::unique_lock lock(mutex_);
     if (!converted || stop_ || generation != generation_) {
       spare_.push_back(std::move(picture));

@@ -11,10 +11,16 @@
 // yet the previous picture stays. Frames the playback has already passed are decoded (H.264
 // needs them) but not copied out, so a jump forward costs decoding only.
 //
+// Size. Pictures come at the clip's own size unless setPictureSize asks for another (the size
+// a renderer that converts pictures on the CPU draws them at): then each picture is scaled as
+// it is copied out of the codec, and drawing it is a plain copy. Pictures queued before the
+// call keep the size they were made at.
+//
 // Memory: at most kMaxPictures pictures of width * height * 1.5 bytes are ever allocated (the
 // queue, the picture handed out and the one being copied share them), 2.42 MB for a
-// 640x360 clip; besides, FFmpeg's decoder keeps its reference pictures (width * height * 1.5
-// bytes each, as many as the stream asks for). pictureBytes() tells the first figure.
+// 640x360 clip at its own size, 3.78 MB at 800x450; besides, FFmpeg's decoder keeps its
+// reference pictures (width * height * 1.5 bytes each at the clip's size, as many as the
+// stream asks for). pictureBytes() tells the first figure.
 //
 // Threads: build, call and destroy a decoder from one thread (the game thread); the worker
 // is internal. The destructor stops the worker and joins it; it waits for at most one picture
@@ -53,6 +59,11 @@ class VideoDecoder {
 
   const VideoClip& clip() const { return *clip_; }
 
+  // The size of the pictures made from now on: positive sizes, each side at most
+  // kMaxScale times the clip's; 0 x 0 (or any other non-positive size) for the clip's own.
+  void setPictureSize(int width, int height);
+  static constexpr int kMaxScale = 2;
+
   // Drops every picture (frameFor returns null until frame 0 is decoded again) and decodes
   // again from frame 0. Returns at once.
   void restart();
@@ -72,7 +83,8 @@ class VideoDecoder {
   bool failed() const;
   std::string error() const;
 
-  // Bytes of pictures allocated now (at most kMaxPictures * VideoFrame::pictureBytes()).
+  // Bytes of the pictures allocated now, counted at the size pictures are made at now (at
+  // most kMaxPictures * VideoFrame::pictureBytes() of such a picture).
   std::size_t pictureBytes() const;
   // Pictures decoded and queued for showing since the decoder was built (restarts included).
   std::uint64_t picturesMade() const;
@@ -80,6 +92,11 @@ class VideoDecoder {
  private:
   using Picture = std::unique_ptr<VideoFrame>;
   enum class RunEnd { Finished, Restart, Stop };
+
+  // Shared by both builds: the size setPictureSize keeps, and the bytes of one picture at
+  // the size kept (0 x 0: the clip's).
+  static void pictureSizeFor(const VideoClip& clip, int width, int height, int& keptWidth, int& keptHeight);
+  static std::size_t pictureBytesAt(const VideoClip& clip, int width, int height);
 
   void run();
   RunEnd decodeFromStart(std::uint64_t generation);
@@ -96,6 +113,7 @@ class VideoDecoder {
   std::uint64_t made_ = 0;
   std::uint64_t generation_ = 0;     // bumped by restart; the worker drops older pictures
   int wanted_ = 0;                   // the index playback asked for last
+  int width_ = 0, height_ = 0;       // of the pictures made; 0 x 0: the clip's own
   bool refilling_ = true;            // the worker fills the queue; false once it is full
   bool ended_ = false;
   bool stop_ = false;

@@ -40,12 +40,9 @@ bool VideoDecoder::failed() const { return !error_.empty(); }
 
 std::string VideoDecoder::error() const { return error_; }
 
-std::size_t VideoDecoder::pictureBytes() const {
-  VideoFrame f;
-  f.width = clip_->width();
-  f.height = clip_->height();
-  return std::size_t(allocated_) * f.pictureBytes();
-}
+void VideoDecoder::setPictureSize(int width, int height) { pictureSizeFor(*clip_, width, height, width_, height_); }
+
+std::size_t VideoDecoder::pictureBytes() const { return std::size_t(allocated_) * pictureBytesAt(*clip_, width_, height_); }
 
 std::uint64_t VideoDecoder::picturesMade() const { return made_; }
 
@@ -82,7 +79,7 @@ void VideoDecoder::decodeTo(int index) {
       picture = std::make_unique<VideoFrame>();
       ++allocated_;
     }
-    if (!source_->toPlanes(*picture))
+    if (!source_->toPlanes(*picture, width_, height_))
       return fail(0, "cannot convert frame " + std::to_string(at) +
                          "; replace the file with a yuv420p H.264 video (MP4)");
     picture->index = at;

@@ -98,6 +98,13 @@ void VideoPlayback::enablePictures(bool on) {
   else if (clip_ && !decoder_) startDecoder();
 }
 
+void VideoPlayback::setPictureSize(int width, int height) {
+  if (width == pictureWidth_ && height == pictureHeight_) return;
+  pictureWidth_ = width;
+  pictureHeight_ = height;
+  if (decoder_) decoder_->setPictureSize(width, height);
+}
+
 const VideoPlayback::Frame* VideoPlayback::currentFrame() {
   if (!clip_ || !decoder_) return nullptr;
   checkDecoder();
@@ -116,6 +123,7 @@ std::uint64_t VideoPlayback::picturesDecoded() const {
 void VideoPlayback::startDecoder() {
   dropDecoder();  // one worker at a time
   decoder_ = std::make_unique<VideoDecoder>(clip_);
+  decoder_->setPictureSize(pictureWidth_, pictureHeight_);
 }
 
 bool VideoPlayback::canShow(int index) const {

@@ -90,6 +90,9 @@ class VideoPlayback {
   // Starts (true) or stops and frees (false) decoding of pictures.
   void enablePictures(bool on);
   bool picturesEnabled() const { return pictures_; }
+  // The size the renderer draws pictures at, for pictures decoded from now on, across clips
+  // (VideoDecoder::setPictureSize); 0 x 0, the default, for each clip's own size.
+  void setPictureSize(int width, int height);
   // The picture for the frame shown: null with no clip, with pictures off, or before the
   // first picture is decoded. Valid until the next call of any method of this object.
   const Frame* currentFrame();
@@ -113,6 +116,7 @@ class VideoPlayback {
   bool failed_ = false;
   int failedAt_ = -1;  // the frame shown when decoding was seen to fail
   bool pictures_ = false;
+  int pictureWidth_ = 0, pictureHeight_ = 0;
   std::uint64_t picturesBefore_ = 0;  // made by decoders already dropped
 };
 

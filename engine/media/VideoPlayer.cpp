@@ -47,6 +47,8 @@ bool VideoPlayer::failed() const { return missing_ || (playback_ && playback_->f
 
 void VideoPlayer::setWatchFrames(std::vector<int> frames) { playback().setWatchFrames(std::move(frames)); }
 
+void VideoPlayer::setPictureSize(int width, int height) { playback().setPictureSize(width, height); }
+
 const VideoFrame* VideoPlayer::currentFrame() {
   VideoPlayback& p = playback();
   if (!p.picturesEnabled()) p.enablePictures(true);

@@ -63,6 +63,11 @@ class VideoPlayer : public Component {
   // Frames that must never pass unseen; they stay in force across clips.
   void setWatchFrames(std::vector<int> frames);
 
+  // The size the renderer draws the pictures at, when it converts them on the CPU: pictures
+  // then come at that size and drawing them is a copy (see VideoDecoder). Changes nothing
+  // the game can observe.
+  void setPictureSize(int width, int height);
+
   // The playback logic underneath (for renderers and tools).
   VideoPlayback& playback();
   // The picture of the frame shown, for the renderer; null without a clip or before the

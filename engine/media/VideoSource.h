@@ -38,9 +38,11 @@ class VideoSource {
   virtual Status next(std::string& error) = 0;
   // Copies the picture held (the last Frame) into `out`: width, height and its Y, U and V
   // planes (VideoFrame.h); a picture in another format is converted to that one first.
-  // Index and serial are the caller's. False when there is none or the picture's format
-  // cannot be converted.
-  virtual bool toPlanes(VideoFrame& out) = 0;
+  // With a positive `width` and `height` the picture is scaled to that size on the way
+  // (bilinear), in the same pass as the copy; 0 x 0 keeps the picture's own size. Index and
+  // serial are the caller's. False when there is none or the picture's format cannot be
+  // converted.
+  virtual bool toPlanes(VideoFrame& out, int width, int height) = 0;
 
   virtual int width() const = 0;
   virtual int height() const = 0;
@@ -56,7 +58,7 @@ class VideoSource {
 
 // The entry points of the video module, looked up by these names. A module whose
 // th_video_abi() differs from kVideoModuleAbi is refused (a stale build of the module).
-inline constexpr int kVideoModuleAbi = 3;
+inline constexpr int kVideoModuleAbi = 4;
 extern "C" {
 using VideoModuleAbiFn = int();
 // Reads the video from `input`, which it owns from the call on (closed with the source, or

@@ -421,7 +421,8 @@ std::optional<int> DesktopWindow::step() {
   }
   collectedAt_ = engine_.workDone();
   caretOn_ = caret;
-  DisplayList list = SceneCollector::collect(engine_, input_->composition());
+  DisplayList list =
+      SceneCollector::collect(engine_, input_->composition(), painter_->videos().converts() ? &view_ : nullptr);
   if (redraw_ || list != shown_) {
     present(list, redraw_);
     ++stats_.presents;

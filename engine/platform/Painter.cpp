@@ -336,9 +336,21 @@ void Painter::text(const TextCommand& c) {
 
 void Painter::video(const VideoCommand& c) {
   if (!c.frame) return;
+  const PixelRect at = view_.toPixels(canvasRect(c.box));
+  const PixelRect shown = intersect(clip_, at);
+  // Its extent's margin may touch a region the picture itself does not reach.
+  if (shown.w <= 0 || shown.h <= 0) return;
+  SDL_Rect dst = sdl(at);
+  // Opaque, untinted and not cut by the clip: converted straight into the target, which
+  // spares a copy of every pixel. What is drawn over it is drawn after it, as ever.
+  const bool plain = channel(c.tint.r) == 255 && channel(c.tint.g) == 255 && channel(c.tint.b) == 255 &&
+                     channel(c.tint.a) == 255;
+  if (target_ && plain && shown == at) {
+    SDL_RenderFlush(renderer_);
+    if (videos_.convertInto(c.owner, *c.frame, target_, dst)) return;
+  }
   SDL_Texture* t = videos_.get(c.owner, *c.frame);
   if (!t) return;
-  SDL_Rect dst = sdl(view_.toPixels(canvasRect(c.box)));
   modulate(t, c.tint);
   SDL_SetTextureBlendMode(t, channel(c.tint.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopy(renderer_, t, nullptr, &dst);

@@ -55,14 +55,21 @@ std::string dots(const std::string& text) {
 
 // The current picture of a video player, or null. Asking for it starts the player's
 // decoding of pictures, which changes nothing the game can observe (see VideoPlayer.h).
-const VideoFrame* videoFrameOf(Component& c) {
-  if (auto* v = dynamic_cast<VideoPlayer*>(&c); v && v->hasClip()) return v->currentFrame();
-  return nullptr;
+// With `view`, the pictures are asked for at the pixel size `box` is drawn at in it.
+const VideoFrame* videoFrameOf(Component& c, const Box& box, const CanvasView* view) {
+  auto* v = dynamic_cast<VideoPlayer*>(&c);
+  if (!v || !v->hasClip()) return nullptr;
+  if (view) {
+    PixelRect r = view->toPixels(Rect{box.x, box.y, box.w, box.h});
+    v->setPictureSize(r.w, r.h);
+  }
+  return v->currentFrame();
 }
 
 class Collector {
  public:
-  Collector(Engine& engine, const std::string& composition) : engine_(engine), composition_(composition) {
+  Collector(Engine& engine, const std::string& composition, const CanvasView* pictureView)
+      : engine_(engine), composition_(composition), pictureView_(pictureView) {
     UiInput& input = engine.input();
     if (Object* h = input.hovered())
       for (Object* o = h; o && !hoveredButton_; o = o->parent())
@@ -101,7 +108,7 @@ class Collector {
       else if (auto* t = dynamic_cast<const Text*>(p)) drawText(o, *t, box, effect);
       else if (auto* f = dynamic_cast<InputField*>(p)) drawField(o, *f, image != nullptr, box, effect);
       else if (auto* s = dynamic_cast<const Slider*>(p)) drawSlider(o, *s, box, effect);
-      else if (auto* frame = videoFrameOf(*p))
+      else if (auto* frame = videoFrameOf(*p, box, pictureView_))
         list_.commands.push_back(VideoCommand{box, o.instanceId(), frame->serial, frame, effect.tint});
     }
     if (button && button == focusedButton_) focusRing(o, box, effect);
@@ -206,6 +213,7 @@ class Collector {
 
   Engine& engine_;
   const std::string& composition_;
+  const CanvasView* pictureView_;
   DisplayList list_;
   std::vector<std::pair<const Object*, Effect>> stack_;
   const Object* hoveredButton_ = nullptr;
@@ -217,8 +225,8 @@ class Collector {
 
 }  // namespace
 
-DisplayList SceneCollector::collect(Engine& engine, const std::string& composition) {
-  return Collector(engine, composition).run();
+DisplayList SceneCollector::collect(Engine& engine, const std::string& composition, const CanvasView* pictureView) {
+  return Collector(engine, composition, pictureView).run();
 }
 
 }  // namespace engine

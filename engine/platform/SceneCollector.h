@@ -1,6 +1,7 @@
 #pragma once
 // Turns the engine's object tree into the display list of one frame. Reads only: no
-// setter of any widget is called, so drawing or not drawing never changes the game.
+// setter of any widget is called, so drawing or not drawing never changes the game (a video
+// player is told the size its pictures are drawn at, which the game cannot observe).
 //
 // What is drawn, per active object in drawing order (Engine::forEachObject), for each of
 // its enabled components in their order:
@@ -22,6 +23,7 @@
 // object's centre; its tint multiplies their colours.
 #include <string>
 
+#include "engine/platform/CanvasView.h"
 #include "engine/platform/DisplayList.h"
 
 namespace engine {
@@ -40,7 +42,12 @@ class SceneCollector {
   static constexpr float kFocusRing = 3;
 
   // `composition`: text the IME is composing for the focused field ("" for none).
-  static DisplayList collect(Engine& engine, const std::string& composition = {});
+  // `pictureView`: for a renderer that converts video pictures on the CPU, the view it draws
+  // in; each video player is then asked for pictures at the pixel size its rectangle has
+  // there (VideoPlayer::setPictureSize), so drawing them scales nothing. Null: pictures
+  // come at their clips' own size.
+  static DisplayList collect(Engine& engine, const std::string& composition = {},
+                             const CanvasView* pictureView = nullptr);
 };
 
 }  // namespace engine

@@ -41,6 +41,23 @@ SDL_Texture* VideoTextures::get(std::int64_t owner, const VideoFrame& frame) {
   return e.texture;
 }
 
+bool VideoTextures::convertInto(std::int64_t owner, const VideoFrame& frame, SDL_Surface* surface, const SDL_Rect& at) {
+  if (!converts() || !surface || surface->format->format != format_ || SDL_MUSTLOCK(surface) || !frame.complete() ||
+      at.w != frame.width || at.h != frame.height || at.x < 0 || at.y < 0 || at.x + at.w > surface->w ||
+      at.y + at.h > surface->h)
+    return false;
+  auto* pixels = static_cast<Uint8*>(surface->pixels) + std::ptrdiff_t(at.y) * surface->pitch +
+                 std::ptrdiff_t(at.x) * surface->format->BytesPerPixel;
+  if (SDL_ConvertPixels(frame.width, frame.height, SDL_PIXELFORMAT_IYUV, frame.planes.data(), frame.width, format_,
+                        pixels, surface->pitch) != 0)
+    return false;
+  Entry& e = entries_[owner];
+  e.lastUsed = frame_;
+  if (e.converted != frame.serial) ++uploads_;
+  e.converted = frame.serial;
+  return true;
+}
+
 bool VideoTextures::upload(SDL_Texture* texture, const VideoFrame& frame) {
   if (format_ == SDL_PIXELFORMAT_IYUV)
     return SDL_UpdateYUVTexture(texture, nullptr, frame.y(), frame.width, frame.u(), frame.chromaWidth(), frame.v(),
@@ -54,6 +71,8 @@ bool VideoTextures::upload(SDL_Texture* texture, const VideoFrame& frame) {
   SDL_UnlockTexture(texture);
   return rc == 0;
 }
+
+bool VideoTextures::converts() const { return format_ != SDL_PIXELFORMAT_IYUV; }
 
 void VideoTextures::endFrame() {
   ++frame_;

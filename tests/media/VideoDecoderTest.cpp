@@ -100,6 +100,53 @@ TEST(VideoDecoder, PicturesMatchFfmpegsOwnDecodingOfTheSameFrame) {
   }
 }
 
+// A picture asked for at another size is the same picture, scaled: its planes sampled at
+// the same places of the frame agree with the clip-size picture's.
+TEST(VideoDecoder, PicturesComeAtTheSizeAskedFor) {
+  Log log;
+  auto clip = openCourse(1, log);
+  ASSERT_NE(clip, nullptr);
+  VideoDecoder own(clip);
+  const VideoFrame* f = waitAndTake(own, 250);
+  ASSERT_NE(f, nullptr);
+  VideoFrame reference = *f;
+
+  struct Case {
+    int askW, askH, wantW, wantH;
+  };
+  const Case cases[] = {
+      {800, 450, 800, 450},    // a 1280x720 window's video rectangle
+      {512, 288, 512, 288},    // a smaller window: shrunk
+      {4000, 3000, 1280, 720}, // at most twice the clip's size either way
+      {0, 0, 640, 360},        // the clip's own size
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.askW) + "x" + std::to_string(c.askH));
+    VideoDecoder decoder(clip);
+    decoder.setPictureSize(c.askW, c.askH);
+    // Pictures queued before the call may still be at the clip's size: skip past them.
+    const VideoFrame* g = waitAndTake(decoder, 250);
+    ASSERT_NE(g, nullptr) << decoder.error();
+    ASSERT_EQ(g->index, 250);
+    ASSERT_EQ(g->width, c.wantW);
+    ASSERT_EQ(g->height, c.wantH);
+    ASSERT_TRUE(g->complete());
+    EXPECT_EQ(decoder.pictureBytes() % g->pictureBytes(), 0u) << "counted at the size pictures are made at";
+    double diff = 0;
+    int samples = 0;
+    for (int y = 8; y < reference.height - 8; y += 16)
+      for (int x = 8; x < reference.width - 8; x += 16) {
+        int sx = x * g->width / reference.width, sy = y * g->height / reference.height;
+        int cx = sx / 2;
+        diff += std::abs(int(g->y()[sy * g->width + sx]) - int(reference.y()[y * reference.width + x]));
+        diff += std::abs(int(g->u()[(sy / 2) * g->chromaWidth() + cx]) -
+                         int(reference.u()[(y / 2) * reference.chromaWidth() + x / 2]));
+        samples += 2;
+      }
+    EXPECT_LT(diff / samples, 12.0) << "the same picture, not another frame or a shifted one";
+  }
+}
+
 TEST(VideoDecoder, RestartDecodesFromFrameZeroAgain) {
   Log log;
   auto clip = openCourse(2, log);

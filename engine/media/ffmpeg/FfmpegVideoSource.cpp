@@ -26,7 +26,7 @@ class FfmpegVideoSource final : public VideoSource {
   ~FfmpegVideoSource() override;
 
   Status next(std::string& error) override;
-  bool toPlanes(VideoFrame& out) override;
+  bool toPlanes(VideoFrame& out, int width, int height) override;
   int width() const override { return codec_->width; }
   int height() const override { return codec_->height; }
   int frameRateNum() const override { return rateNum_; }
@@ -207,25 +207,29 @@ VideoSource::Status FfmpegVideoSource::next(std::string& error) {
   }
 }
 
-bool FfmpegVideoSource::toPlanes(VideoFrame& out) {
+bool FfmpegVideoSource::toPlanes(VideoFrame& out, int width, int height) {
   if (!holding_) return false;
   const AVFrame* in = frame_;
-  out.width = in->width;
-  out.height = in->height;
+  const bool scaled = width > 0 && height > 0 && (width != in->width || height != in->height);
+  out.width = scaled ? width : in->width;
+  out.height = scaled ? height : in->height;
   out.planes.resize(out.pictureBytes());
   std::uint8_t* dst[4] = {out.y(), out.u(), out.v(), nullptr};
   int dstStride[4] = {out.width, out.chromaWidth(), out.chromaWidth(), 0};
-  if (in->format == AV_PIX_FMT_YUV420P) {
+  if (in->format == AV_PIX_FMT_YUV420P && !scaled) {
     // What H.264 clips decode to: the planes as they are, row by row.
     av_image_copy_plane(dst[0], dstStride[0], in->data[0], in->linesize[0], out.width, out.height);
     av_image_copy_plane(dst[1], dstStride[1], in->data[1], in->linesize[1], out.chromaWidth(), out.chromaHeight());
     av_image_copy_plane(dst[2], dstStride[2], in->data[2], in->linesize[2], out.chromaWidth(), out.chromaHeight());
     return true;
   }
-  sws_ = sws_getCachedContext(sws_, in->width, in->height, AVPixelFormat(in->format), in->width, in->height,
-                              AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+  // Growing, the fast bilinear filter looks the same as the exact one at two thirds of its
+  // cost; shrinking, the exact one averages over all the pixels a target pixel covers.
+  const bool grows = out.width >= in->width && out.height >= in->height;
+  sws_ = sws_getCachedContext(sws_, in->width, in->height, AVPixelFormat(in->format), out.width, out.height,
+                              AV_PIX_FMT_YUV420P, grows ? SWS_FAST_BILINEAR : SWS_BILINEAR, nullptr, nullptr, nullptr);
   if (!sws_) return false;
-  return sws_scale(sws_, in->data, in->linesize, 0, in->height, dst, dstStride) == in->height;
+  return sws_scale(sws_, in->data, in->linesize, 0, in->height, dst, dstStride) == out.height;
 }
 
 std::int64_t FfmpegVideoSource::countPackets() {
