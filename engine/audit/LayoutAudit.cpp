@@ -32,11 +32,8 @@ constexpr int kInkSlack = 1;
 // A panel covering at least this share of the canvas is a backdrop, not a card.
 constexpr float kBackdropShare = 0.9f;
 
-double channelLinear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
-
 double luminanceOf(Uint32 argb) {
-  double r = ((argb >> 16) & 0xFF) / 255.0, g = ((argb >> 8) & 0xFF) / 255.0, b = (argb & 0xFF) / 255.0;
-  return 0.2126 * channelLinear(r) + 0.7152 * channelLinear(g) + 0.0722 * channelLinear(b);
+  return relativeLuminance({((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f, (argb & 0xFF) / 255.0f, 1});
 }
 
 double ratioOf(double la, double lb) { return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05); }
@@ -574,13 +571,6 @@ class Auditor {
 };
 
 }  // namespace
-
-double relativeLuminance(const Color& c) {
-  auto ch = [](float v) { return channelLinear(std::clamp(double(v), 0.0, 1.0)); };
-  return 0.2126 * ch(c.r) + 0.7152 * ch(c.g) + 0.0722 * ch(c.b);
-}
-
-double contrastRatio(const Color& a, const Color& b) { return ratioOf(relativeLuminance(a), relativeLuminance(b)); }
 
 std::string targetDerivation(const AuditRules& r) {
   double inch = r.targetDp / 160.0, perInch = kCanvasHeight / r.canvasInches;

@@ -80,10 +80,6 @@ struct AuditRules {
 // How minTarget() follows from the rules, in one line for a report.
 std::string targetDerivation(const AuditRules& rules);
 
-// Relative luminance of an sRGB colour (alpha ignored) and the contrast ratio of two.
-double relativeLuminance(const Color& c);
-double contrastRatio(const Color& a, const Color& b);
-
 // Paints the engine's current screen into `canvas` and returns every violation, in the
 // order of the rules above. `canvas` may have any size: the canvas is letterboxed into it
 // (CanvasView.h) and pixels are read where it is drawn; sizes are reported in canvas units

@@ -19,6 +19,14 @@ Color lighter(const Color& c, float k) {
   return {c.r + (1 - c.r) * k, c.g + (1 - c.g) * k, c.b + (1 - c.b) * k, c.a};
 }
 
+Color darker(const Color& c, float k) { return {c.r * (1 - k), c.g * (1 - k), c.b * (1 - k), c.a}; }
+
+// The hovered look of a button's colour (SceneCollector::kHoverShift).
+Color hovered(const Color& c) {
+  return relativeLuminance(c) < SceneCollector::kHoverSplit ? darker(c, SceneCollector::kHoverShift)
+                                                            : lighter(c, SceneCollector::kHoverShift);
+}
+
 // Uniform scale, then translation, then tint: what the animators of an object and its
 // ancestors do to its drawing.
 struct Effect {
@@ -122,14 +130,14 @@ class Collector {
     outline(o, grow(b, w), Color::white() * effect.tint, w);
   }
 
-  // The image's colour as the button's state shows it. Hovering lightens the result, not
-  // normalColor, which is usually white already.
+  // The image's colour as the button's state shows it. Hovering moves the result away from
+  // its label's colour (kHoverShift), not normalColor, which is usually white already.
   Color buttonLook(const Button& b, const Color& base) const {
     if (!b.interactable) return base * b.disabledColor;
     // Unavailable still answers a press: the pressed look over the disabled one.
     if (b.unavailable) return pressed_ == &b.object() ? base * b.disabledColor * b.pressedColor : base * b.disabledColor;
     if (pressed_ == &b.object()) return base * b.pressedColor;
-    if (hoveredButton_ == &b.object()) return lighter(base * b.normalColor, SceneCollector::kHoverLighten);
+    if (hoveredButton_ == &b.object()) return hovered(base * b.normalColor);
     return base * b.normalColor;
   }
 

@@ -33,11 +33,15 @@ class Engine;
 class SceneCollector {
  public:
   // Grey of the placeholder text and the seconds the caret is on (and then off).
-  static constexpr float kPlaceholderGrey = 0.55f;
+  static constexpr float kPlaceholderGrey = 0.45f;  // 4.7:1 on a white field
   static constexpr double kCaretBlink = 0.53;
   static constexpr float kFieldPadding = 10;
-  // How much of the way to white a hovered button's colour moves.
-  static constexpr float kHoverLighten = 0.25f;
+  // How much of the way to white or black a hovered button's colour moves: away from the
+  // text that reads on it. A face darker than kHoverSplit (the relative luminance on which
+  // white and black text have the same contrast) carries light text and darkens; a lighter
+  // one carries dark text and lightens. Either way hovering raises the label's contrast.
+  static constexpr float kHoverShift = 0.25f;
+  static constexpr double kHoverSplit = 0.179;
   // Width of each of the two bands of the focused button's ring.
   static constexpr float kFocusRing = 3;
 

@@ -1,6 +1,8 @@
 #include "engine/ui/Color.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 namespace engine {
@@ -50,6 +52,19 @@ std::string toHex(const Color& c) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "#%02x%02x%02x%02x", b(c.r), b(c.g), b(c.b), b(c.a));
   return buf;
+}
+
+double relativeLuminance(const Color& c) {
+  auto channel = [](float v) {
+    double x = std::clamp(double(v), 0.0, 1.0);
+    return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+double contrastRatio(const Color& a, const Color& b) {
+  double la = relativeLuminance(a), lb = relativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 }  // namespace engine

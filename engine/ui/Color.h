@@ -24,4 +24,9 @@ std::optional<Color> parseColor(std::string_view text);
 // "#rrggbbaa"
 std::string toHex(const Color& c);
 
+// Relative luminance of an sRGB colour (alpha ignored; channels clamped to 0..1), and the
+// contrast ratio of two colours, (L1 + 0.05) / (L2 + 0.05) with L1 the lighter: WCAG 2.x.
+double relativeLuminance(const Color& c);
+double contrastRatio(const Color& a, const Color& b);
+
 }  // namespace engine

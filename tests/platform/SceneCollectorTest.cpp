@@ -93,6 +93,16 @@ TEST(Collector, ButtonLooksFollowItsState) {
   }
 }
 
+TEST(Collector, HoveringADarkButtonDarkensItSoItsLightLabelReadsBetter) {
+  DemoWorld w;
+  const Color dark{0.12f, 0.43f, 0.23f, 1};  // #1f6e3a, white text on it
+  w.get<engine::Image>("Canvas/OkBtn")->color = dark;
+  w.engine.input().pointerMove(w.centre("Canvas/OkBtn"));
+  Color c = buttonColour(w, SceneCollector::collect(w.engine));
+  EXPECT_LT(c.g, dark.g - 0.05f);
+  EXPECT_GT(engine::contrastRatio(c, Color::white()), engine::contrastRatio(dark, Color::white()));
+}
+
 TEST(Collector, FieldsShowPlaceholderPasswordDotsCaretAndComposition) {
   DemoWorld w;
   auto list = SceneCollector::collect(w.engine);
