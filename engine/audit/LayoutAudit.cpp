@@ -310,7 +310,7 @@ class Auditor {
       mostCover[std::size_t(best)] = std::max(mostCover[std::size_t(best)], bestCover);
     }
     float units = float(e.drawnPixels) / view_.scale();
-    bool large = units >= rules_.largeSize || (shot.cmd->bold && units >= rules_.largeBoldSize);
+    bool large = units + 0.01f >= rules_.largeSize() || (shot.cmd->bold && units + 0.01f >= rules_.largeBoldSize());
     double need = large ? rules_.largeContrast : rules_.normalContrast;
     for (std::size_t g = 0; g < colours.size(); ++g) {
       std::vector<double> ratios;

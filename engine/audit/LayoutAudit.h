@@ -15,7 +15,7 @@
 //                  a label counts), for each colour run of a rich text on its own (each
 //                  pixel counts for the run whose colour it is nearest): the median over
 //                  the run's strongest pixels is at least 4.5:1, or 3:1 for large text
-//                  (largeSize units, largeBoldSize bold, at the size drawn). A text with no
+//                  (largeSize(), largeBoldSize() bold, at the size drawn). A text with no
 //                  visible pixel measures 1:1. Pixels that something drawn later lies over
 //                  are not measured; the rest of the text still is.
 //   text-size      no text is drawn below minTextSize() canvas units (after a best fit).
@@ -70,8 +70,13 @@ struct AuditRules {
   float toCanvas(float dp) const { return dp / 160.0f * kCanvasHeight / canvasInches; }
   float normalContrast = 4.5f;
   float largeContrast = 3.0f;
-  float largeSize = 24;      // canvas units, regular
-  float largeBoldSize = 19;  // canvas units, bold
+  // Large text (3:1 suffices): 24 dp regular, 18.6 dp bold, as the web's 18 pt and 14 pt
+  // bold read on the phone: 40 and 31 canvas units (14 pt is 18.67 px; 31 units keeps the
+  // round figure the screens are laid out by).
+  float largeDp = 24;
+  float largeBoldDp = 18.6f;
+  float largeSize() const { return toCanvas(largeDp); }
+  float largeBoldSize() const { return toCanvas(largeBoldDp); }
   float faceReach = 8;       // canvas units around a button's rectangle that count as its face
   // Tips and the paths of the values each reports.
   std::vector<std::pair<std::string, std::vector<std::string>>> tipReports;

@@ -91,6 +91,10 @@ TEST(LayoutAudit, EachRuleFailsOnAScreenMadeToBreakIt) {
       // One dark word in a white rich text: measured as its own run.
       {"contrast", label("Reward", "You won <color=#44546a>500</color> coins and a long line of praise", 0, 0, 900, 60),
        "Canvas/Reward", {}},
+      // 3.7:1 is enough for large text only: 32 units regular and 28 bold are not large
+      // (24 dp = 40 units, 18.6 dp = 31 units bold).
+      {"contrast", label("Hint", "Pick a road", 0, 0, 400, 60, R"(, "color": "#7a8898", "fontSize": 32)"), "Canvas/Hint", {}},
+      {"contrast", label("Hint", "Pick a road", 0, 0, 400, 60, R"(, "color": "#7a8898", "bold": true)"), "Canvas/Hint", {}},
       // Best fit shrinks a hint below the smallest size a phone can read.
       {"text-size", label("Small", "A long hint that has to shrink", 0, 0, 220, 40, R"(, "wrap": false, "minFontSize": 11)"),
        "Canvas/Small", {}},
@@ -155,6 +159,9 @@ TEST(LayoutAudit, EachRuleFailsOnAScreenMadeToBreakIt) {
 TEST(LayoutAudit, AFinishedScreenPassesWithBestFitTextAndAPaddedSmallButton) {
   World w(screen(
       label("Title", "Welcome back", 0, 250, 600, 60, R"(, "bold": true)") + "," +
+      // 3.7:1 at the large sizes: 40 units regular, 31 bold.
+      label("Large", "Pick a road", 300, -20, 300, 60, R"(, "color": "#7a8898", "fontSize": 40)") + "," +
+      label("LargeBold", "Pick a road", 300, -250, 300, 60, R"(, "color": "#7a8898", "fontSize": 31, "bold": true)") + "," +
       // Ten digits in a box laid out for six: best fit shrinks them onto the one line.
       label("Coins", "2147483647", -300, 120, 140, 50, R"(, "wrap": false, "minFontSize": 20)") + "," +
       R"({"name": "Ok", "pos": [0, -100], "size": [240, 90], "components": [)" + kButton +
@@ -212,5 +219,7 @@ TEST(LayoutAudit, ContrastAndTheTargetUnitFollowTheirDefinitions) {
   EXPECT_NEAR(engine::contrastRatio({1, 1, 1, 1}, {0xf0 / 255.0f, 0xa0 / 255.0f, 0x30 / 255.0f, 1}), 2.15, 0.05);
   engine::AuditRules rules;
   EXPECT_NEAR(rules.minTarget(), 80.0, 1e-3);
+  EXPECT_NEAR(rules.largeSize(), 40.0, 1e-3);
+  EXPECT_NEAR(rules.largeBoldSize(), 31.0, 0.01);
   EXPECT_NE(engine::targetDerivation(rules).find("80.0 canvas units"), std::string::npos);
 }
