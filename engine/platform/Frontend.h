@@ -79,6 +79,9 @@ struct WindowOptions {
 // In the browser build the window is the page's canvas: runWindow opens it, hands the loop
 // to the page (one step per animation frame, paced by the browser) and returns 0 at once;
 // `engine` must then live as long as the page.
+// SDL's video starts before the window's workers (fonts, the first screen's pictures): called
+// while the process has no other thread, that start takes a third less CPU (see
+// DesktopWindow::open), so a caller starts none before it.
 int runWindow(Engine& engine, const WindowOptions& options);
 
 // Whether there is a display to open a window on. When there is none it prints the same
