@@ -10,7 +10,7 @@ HostWorker::~HostWorker() = default;
 void HostWorker::push(std::function<void()> job) { job(); }
 void HostWorker::waitIdle() {}
 #else
-HostWorker::HostWorker() : thread_([this] { run(); }) {}
+HostWorker::HostWorker() = default;
 
 HostWorker::~HostWorker() {
   {
@@ -18,13 +18,14 @@ HostWorker::~HostWorker() {
     stopping_ = true;
   }
   wake_.notify_one();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
 void HostWorker::push(std::function<void()> job) {
   {
     std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));
+    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
   }
   wake_.notify_one();
 }

@@ -1,5 +1,7 @@
 #pragma once
-// One background thread that runs jobs one at a time, in the order they were queued.
+// One background thread that runs jobs one at a time, in the order they were queued. The
+// thread starts with the first job: a run that asks nothing of it has no second thread (see
+// DesktopWindow::open for why the start-up keeps to one).
 //
 // The desktop host runs its account requests here, because hashing a password takes a
 // noticeable fraction of a second and must not stall the game thread's frames.
@@ -36,7 +38,7 @@ class HostWorker {
   std::deque<std::function<void()>> jobs_;
   bool busy_ = false;
   bool stopping_ = false;
-  std::thread thread_;  // last: starts once everything above exists
+  std::thread thread_;  // started by the first push, under mutex_
 #endif
 };
 

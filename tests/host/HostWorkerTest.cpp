@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -32,6 +34,25 @@ TEST(HostWorker, WaitIdleReturnsOnlyAfterTheQueuedJobsHaveRun) {
     worker.waitIdle();
     EXPECT_EQ(done, round * 10);
   }
+}
+
+// The threads of this process, as the system lists them.
+int threads() {
+  int n = 0;
+  for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+  return n;
+}
+
+TEST(HostWorker, StartsItsThreadWithTheFirstJob) {
+  const int before = threads();
+  host::HostWorker worker;
+  worker.waitIdle();  // nothing queued: returns at once
+  EXPECT_EQ(threads(), before);
+  bool ran = false;
+  worker.push([&] { ran = true; });
+  worker.waitIdle();
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(threads(), before + 1);
 }
 
 }  // namespace
