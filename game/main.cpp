@@ -310,6 +310,7 @@ int runInWindow(const Options& o, engine::Engine& eng, const std::filesystem::pa
   window.icon = eng.resources().fileOf("Image/ui/icon.png");
   window.appId = "org.twelveheroes.twelveheroes";  // the desktop entry's name
   window.stateFile = dataDir / "window.json";
+  window.rememberedFonts = dataDir / "fonts.json";
   return engine::runWindow(eng, window);
 }
 

@@ -96,7 +96,8 @@ bool DesktopWindow::open(std::string& error) {
   // fonts are found and the screen's pictures decoded while the window and its renderer are
   // made.
   Painter::Prepared prepared{
-      std::make_unique<FontLibrary>(engine_.log(), engine_.resources().fileOf(FontLibrary::kAssetFolder)),
+      std::make_unique<FontLibrary>(engine_.log(), engine_.resources().fileOf(FontLibrary::kAssetFolder),
+                                    options_.rememberedFonts),
       std::make_unique<PicturePrefetch>()};
   std::vector<std::string> pictures;
   for (auto& c : SceneCollector::collect(engine_).commands)

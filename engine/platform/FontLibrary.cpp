@@ -5,8 +5,12 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "engine/core/AssetFiles.h"
 #include "engine/core/WorkerLaunch.h"
@@ -20,15 +24,17 @@ namespace {
 constexpr const char* kFamily = "DejaVu Sans";
 }
 
-FontLibrary::FontLibrary(Log& log, std::filesystem::path assetFonts) : log_(log) {
+FontLibrary::FontLibrary(Log& log, std::filesystem::path assetFonts, std::filesystem::path remembered)
+    : log_(log), assetFonts_(std::move(assetFonts)), rememberedFile_(std::move(remembered)) {
   ttfReady_ = TTF_Init() == 0;
   if (!ttfReady_) log_.error(std::string("fonts: SDL2_ttf did not start: ") + TTF_GetError());
-  // Both faces on one worker: fontconfig sets itself up once, for the first lookup.
-  auto both = std::async(kWorkerLaunch, [assetFonts] {
-                return std::make_pair(load(assetFonts, false), load(assetFonts, true));
-              }).share();
-  pending_[0] = std::async(std::launch::deferred, [both] { return both.get().first; });
-  pending_[1] = std::async(std::launch::deferred, [both] { return both.get().second; });
+  // Both faces on one worker: fontconfig, if asked, sets itself up once.
+  pending_ = std::async(kWorkerLaunch, [assets = assetFonts_, file = rememberedFile_] {
+    Found f;
+    if (!file.empty()) f.remembered = readRemembered(file);
+    for (int bold = 0; bold < 2; ++bold) f.faces[bold] = load(assets, f.remembered.files[bold], bold == 1);
+    return f;
+  });
 }
 
 FontLibrary::~FontLibrary() {
@@ -73,25 +79,112 @@ std::filesystem::path FontLibrary::locate(bool bold, std::string& error) {
 #endif
 }
 
-FontLibrary::Face FontLibrary::load(const std::filesystem::path& assetFonts, bool bold) {
+namespace {
+constexpr const char* kRememberedKeys[2] = {"regular", "bold"};
+}
+
+FontLibrary::Remembered FontLibrary::readRemembered(const std::filesystem::path& file) {
+  Remembered r;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return r;  // none yet
+  std::stringstream text;
+  text << in.rdbuf();
+  nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    r.problem = "not a JSON object";
+    return r;
+  }
+  for (int bold = 0; bold < 2; ++bold) {
+    auto it = j.find(kRememberedKeys[bold]);
+    if (it == j.end()) continue;
+    if (!it->is_string() || it->get<std::string>().empty()) {
+      r.problem = std::string("\"") + kRememberedKeys[bold] + "\" is not a file name";
+      return Remembered{{}, r.problem};
+    }
+    r.files[bold] = it->get<std::string>();
+  }
+  return r;
+}
+
+FontLibrary::Face FontLibrary::load(const std::filesystem::path& assetFonts, const std::filesystem::path& remembered,
+                                    bool bold) {
   Face f;
   if (!assetFonts.empty()) {
     auto own = assetFonts / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
-    if (assetFileExists(own)) f.file = own;
+    if (assetFileExists(own)) {
+      f.file = own;
+      f.from = Face::From::Assets;
+    }
+  }
+  std::string why;
+  if (f.file.empty() && !remembered.empty()) {
+    // Read here; whether it is still our face is checked where SDL2_ttf may open it.
+    if (std::optional<std::string> bytes = readAssetFile(remembered, why); bytes && !bytes->empty()) {
+      f.file = remembered;
+      f.from = Face::From::Remembered;
+      f.bytes.assign(bytes->begin(), bytes->end());
+      return f;
+    }
   }
   if (f.file.empty()) f.file = locate(bold, f.error);
   if (f.file.empty()) return f;
-  std::string why;
   std::optional<std::string> bytes = readAssetFile(f.file, why);
   if (bytes) f.bytes.assign(bytes->begin(), bytes->end());
   if (f.bytes.empty()) f.error = "cannot read " + f.file.string() + " (reinstall fonts-dejavu-core)";
   return f;
 }
 
+bool FontLibrary::isOurFace(const Face& f, bool bold) {
+  SDL_RWops* rw = f.bytes.empty() ? nullptr : SDL_RWFromConstMem(f.bytes.data(), int(f.bytes.size()));
+  TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, 16) : nullptr;
+  if (!font) return false;
+  const char* family = TTF_FontFaceFamilyName(font);
+  const char* style = TTF_FontFaceStyleName(font);
+  std::string styleName = style ? style : "";
+  bool ours = family && std::string(family) == kFamily && (styleName.find("Bold") != std::string::npos) == bold &&
+              styleName.find("Oblique") == std::string::npos && styleName.find("Italic") == std::string::npos;
+  TTF_CloseFont(font);
+  return ours;
+}
+
+void FontLibrary::remember(bool bold, const std::filesystem::path& file) {
+  Remembered& r = found_->remembered;
+  if (rememberedFile_.empty() || r.files[bold ? 1 : 0] == file) return;
+  r.files[bold ? 1 : 0] = file;
+  nlohmann::json j = nlohmann::json::object();
+  for (int b = 0; b < 2; ++b)
+    if (!r.files[b].empty()) j[kRememberedKeys[b]] = r.files[b].string();
+  std::filesystem::path temp = rememberedFile_;
+  temp += ".new";
+  std::error_code ec;
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << j.dump() << '\n';
+    if (!out.flush()) ec = std::make_error_code(std::errc::io_error);
+  }
+  if (!ec) std::filesystem::rename(temp, rememberedFile_, ec);
+  if (ec)
+    log_.warn("fonts: cannot write " + rememberedFile_.string() + " (" + ec.message() +
+              "); fontconfig is asked again next time");
+}
+
 const FontLibrary::Face& FontLibrary::face(bool bold) {
   auto& slot = faces_[bold ? 1 : 0];
   if (!slot) {
-    slot = pending_[bold ? 1 : 0].get();
+    if (!found_) {
+      found_ = pending_.get();
+      if (!found_->remembered.problem.empty())
+        log_.warn("fonts: cannot use " + rememberedFile_.string() + " (" + found_->remembered.problem +
+                  "); asking fontconfig");
+    }
+    slot = std::move(found_->faces[bold ? 1 : 0]);
+    // A remembered file that is no longer the face it was (replaced, another font): found anew.
+    if (slot->from == Face::From::Remembered && !isOurFace(*slot, bold)) {
+      log_.warn("fonts: " + slot->file.string() + " is no longer DejaVu Sans" + (bold ? " Bold" : "") +
+                "; asking fontconfig");
+      slot = load(assetFonts_, {}, bold);
+    }
+    if (slot->from == Face::From::Fontconfig && !slot->bytes.empty()) remember(bold, slot->file);
     if (slot->bytes.empty() && !bold && !reported_) {
       reported_ = true;
       log_.error("fonts: " + slot->error + "; text is not drawn");

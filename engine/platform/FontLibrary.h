@@ -7,10 +7,17 @@
 // fontconfig), else those fontconfig finds (the desktop, with fonts-dejavu-core). Either
 // way they are read through the asset file interface (AssetFiles.h).
 //
+// fontconfig's set-up reads a hundred configuration and cache files (several milliseconds
+// of CPU), so what it found is remembered in a small file (`remembered`, a JSON object
+// {"regular": FILE, "bold": FILE}; the desktop keeps it in the data folder) and the next
+// library reads those files without asking it. A remembered file is used when it can be read
+// and its face says it is DejaVu Sans of that weight; otherwise (gone, another font, a broken
+// or unreadable list: one warning) fontconfig is asked as without it and the list is
+// written again. Without `remembered` nothing is kept.
+//
 // Finding and reading the two font files starts on a worker thread when the library is
-// made (fontconfig's set-up takes a while), so a library made early is ready by the first
-// text; font() waits for it if need be. Each file is read once into memory and every size
-// is opened from there.
+// made, so a library made early is ready by the first text; font() waits for it if need
+// be. Each file is read once into memory and every size is opened from there.
 //
 // When fontconfig finds no such font the library logs one error naming the package to
 // install (fonts-dejavu-core) and font() returns null: text is then not drawn, nothing else
@@ -24,6 +31,7 @@
 // A colour emoji font holds bitmaps of one size only; such a face is opened at that size
 // and its pieces carry the scale that brings them to the main face's height. A character no
 // font has keeps the main face (drawn as its box); the lookup is made once per code point.
+// fontconfig sets itself up with the first such lookup (on the game thread), not before.
 // A phone or a page has no fontconfig: there only the main face is used.
 #include <filesystem>
 #include <future>
@@ -44,14 +52,17 @@ class FontLibrary {
   static constexpr const char* kAssetFolder = "Font";
 
   // `assetFonts`: the locator of the assets' font folder (Resources::fileOf(kAssetFolder));
-  // empty: fontconfig only.
-  explicit FontLibrary(Log& log, std::filesystem::path assetFonts = {});
+  // empty: fontconfig only. `remembered`: the file where the files fontconfig found are
+  // kept between runs; empty: none.
+  explicit FontLibrary(Log& log, std::filesystem::path assetFonts = {}, std::filesystem::path remembered = {});
   ~FontLibrary();
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
   // Game thread only.
   TTF_Font* font(int pixels, bool bold);
+  // The file the face of that weight was read from; empty when there is none. Game thread only.
+  std::filesystem::path fileOf(bool bold) { return face(bold).file; }
 
   // A piece of a text and the font that draws it.
   struct Span {
@@ -80,8 +91,21 @@ class FontLibrary {
     std::filesystem::path file;
     std::vector<unsigned char> bytes;  // empty: not found or unreadable
     std::string error;
+    enum class From { Assets, Remembered, Fontconfig } from = From::Fontconfig;
   };
-  static Face load(const std::filesystem::path& assetFonts, bool bold);
+  // The files fontconfig found in an earlier run, [0] regular, [1] bold (empty: none).
+  struct Remembered {
+    std::filesystem::path files[2];
+    std::string problem;  // why the list could not be used, for the log
+  };
+  struct Found {
+    Remembered remembered;
+    Face faces[2];
+  };
+  static Remembered readRemembered(const std::filesystem::path& file);
+  static Face load(const std::filesystem::path& assetFonts, const std::filesystem::path& remembered, bool bold);
+  static bool isOurFace(const Face& f, bool bold);
+  void remember(bool bold, const std::filesystem::path& file);
   const Face& face(bool bold);
 
   struct Fallback {
@@ -99,7 +123,9 @@ class FontLibrary {
   std::map<std::pair<char32_t, bool>, int> fallbackOf_;  // code point, colour -> index or -1
   bool ttfReady_ = false;
   bool reported_ = false;
-  std::future<Face> pending_[2];
+  std::filesystem::path assetFonts_, rememberedFile_;
+  std::future<Found> pending_;
+  std::optional<Found> found_;  // once the worker is done; its faces are moved to faces_
   std::optional<Face> faces_[2];
   std::map<std::pair<int, bool>, TTF_Font*> open_;
 };

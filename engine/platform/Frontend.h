@@ -50,6 +50,9 @@ struct WindowOptions {
   // kept inside the screen's usable area. Leaving full screen (F11) gives back the window as
   // it was before.
   std::filesystem::path stateFile;
+  // Where the font files fontconfig found are kept between runs, so that the next start
+  // need not ask it (FontLibrary.h); empty: nowhere.
+  std::filesystem::path rememberedFonts;
 };
 
 // Opens the window and runs the game loop until the window is closed; returns the process
