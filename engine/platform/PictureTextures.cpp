@@ -12,21 +12,28 @@ namespace engine {
 
 namespace {
 
+// Whether every pixel of a 32-bit surface has the full alpha of its format's mask.
+bool allOpaque32(SDL_Surface* s) {
+  const Uint32 mask = s->format->Amask;
+  bool opaque = true;
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h && opaque; ++y) {
+    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    Uint32 all = mask;
+    for (int x = 0; x < s->w; ++x) all &= row[x];
+    opaque = all == mask;
+  }
+  SDL_UnlockSurface(s);
+  return opaque;
+}
+
 bool allOpaque(SDL_Surface* s) {
   if (!s->format->Amask) return true;
+  // A 32-bit picture (what the prefetch hands over) is read as it is, not copied first.
+  if (s->format->BytesPerPixel == 4) return allOpaque32(s);
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!argb) return false;
-  bool opaque = true;
-  SDL_LockSurface(argb);
-  for (int y = 0; y < argb->h && opaque; ++y) {
-    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-    for (int x = 0; x < argb->w; ++x)
-      if ((row[x] >> 24) != 0xFF) {
-        opaque = false;
-        break;
-      }
-  }
-  SDL_UnlockSurface(argb);
+  bool opaque = allOpaque32(argb);
   SDL_FreeSurface(argb);
   return opaque;
 }
