@@ -103,7 +103,7 @@ bool DesktopWindow::open(std::string& error) {
   for (auto& c : SceneCollector::collect(engine_).commands)
     if (auto* p = std::get_if<PictureCommand>(&c)) pictures.push_back(p->file);
   prepared.pictures->start(pictures);
-  std::optional<WindowState> saved;
+  std::optional<WindowState>& saved = saved_;
   if (!options_.stateFile.empty()) saved = readWindowState(options_.stateFile, engine_.log());
   bool fullscreen = options_.fullscreen || (saved && saved->fullscreen);
   std::optional<WindowRect> savedRect;
@@ -122,7 +122,6 @@ bool DesktopWindow::open(std::string& error) {
   }
   SDL_SetWindowMinimumSize(window_, kMinimumSize.width, kMinimumSize.height);
   if (known && !fullscreen) framesToFit_ = kFramesToFit;
-  loadIcon();
   if (!createRenderer(error)) return false;
   painter_ = std::make_unique<Painter>(renderer_, engine_.log(), software_ ? SDL_GetWindowSurface(window_) : nullptr,
                                        std::move(prepared));
@@ -217,6 +216,12 @@ void DesktopWindow::present(const DisplayList& list, bool whole) {
   for (const PixelRect& r : regions) rects.push_back({r.x, r.y, r.w, r.h});
   SDL_RenderFlush(renderer_);
   SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
+}
+
+void DesktopWindow::afterFirstPresent() {
+  // Neither is needed to show the first screen; each costs a millisecond or more of CPU.
+  loadIcon();
+  if (auto* deferred = dynamic_cast<DeferredAudioDevice*>(&engine_.audio())) deferred->openNow();
 }
 
 void DesktopWindow::loadIcon() {
@@ -340,7 +345,9 @@ void DesktopWindow::keepPlace() {
   if (options_.stateFile.empty() || !window_) return;
   bool full = fullscreen();
   if (!full) windowed_ = currentRect();
-  writeWindowState(options_.stateFile, {windowed_, full}, engine_.log());
+  WindowState now{windowed_, full};
+  if (saved_ && *saved_ == now) return;  // the file says so already
+  writeWindowState(options_.stateFile, now, engine_.log());
 }
 
 int DesktopWindow::run() {
@@ -440,9 +447,7 @@ std::optional<int> DesktopWindow::step() {
       std::fflush(stdout);
       return 0;
     }
-    // The first screen is up: now the sound output (useMixerAudio) may take its time.
-    if (stats_.presents == 1)
-      if (auto* deferred = dynamic_cast<DeferredAudioDevice*>(&engine_.audio())) deferred->openNow();
+    if (stats_.presents == 1) afterFirstPresent();
   }
   sleepMs_ = idleWaitMs();
   return std::nullopt;

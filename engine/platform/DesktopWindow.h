@@ -48,7 +48,8 @@ class DesktopWindow {
   bool open(std::string& error);
   int run();
   // Writes the window's place and full-screen state to options.stateFile (when set), for the
-  // next start; call after run().
+  // next start, unless the file already held just that when the window opened; call after
+  // run().
   void keepPlace();
 
   // The loop of run() one frame at a time, for a host that calls it per frame (a page's
@@ -71,6 +72,8 @@ class DesktopWindow {
   bool createRenderer(std::string& error);
   bool createSoftwareRenderer(const std::string& why, std::string& error);
   void present(const DisplayList& list, bool whole);
+  // The window's icon and the sound output (useMixerAudio), once the first frame is shown.
+  void afterFirstPresent();
   void loadIcon();
   void updateView();
   void updateTextInput();
@@ -82,6 +85,7 @@ class DesktopWindow {
   bool videoStarted_ = false;
   SDL_Window* window_ = nullptr;
   WindowRect windowed_;  // the window's place when not full screen
+  std::optional<WindowState> saved_;  // what options_.stateFile held when the window opened
   int framesToFit_ = 0;  // frames left to wait for the window manager's frame
   SDL_Renderer* renderer_ = nullptr;
   bool software_ = false;  // SDL's software renderer on the window's surface

@@ -30,7 +30,9 @@ struct WindowOptions {
   // SDL's GL renderer, or its software renderer where GL would run on the CPU (see
   // RendererChoice.h). The log says which was taken and why, in a line starting "renderer:".
   RendererKind renderer = RendererKind::Auto;
-  std::filesystem::path icon;      // PNG (a locator, AssetFiles.h); empty: none. A missing or broken file is logged.
+  // PNG (a locator, AssetFiles.h), set once the first frame is shown; empty: none. A missing
+  // or broken file is logged.
+  std::filesystem::path icon;
   // Leave the loop right after the first frame was presented (start-up measurements); the
   // wall-clock time of that present is printed on standard output first, as
   // "first frame presented at <nanoseconds since the Unix epoch>", then the CPU time the
@@ -69,8 +71,8 @@ struct WindowOptions {
 // (Engine::secondsUntilWork: a tick, an animation, a timed call, a host message); otherwise
 // the loop waits for the next event until that work is due, at most 100 ms, and the scene
 // is walked only after game code ran (Engine::workDone) or the caret blinked. F11 toggles
-// full screen. Right after the first present the sound output that useMixerAudio deferred
-// opens.
+// full screen. Right after the first present the window gets its icon and the sound output
+// that useMixerAudio deferred opens.
 // In the background (AppLifecycle.h: minimised, without the focus, or a phone's app in the
 // background) nothing is drawn and the loop waits for events, waking at least every
 // DesktopWindow::kBackgroundWakeMs to run a frame (host answers); the whole screen is drawn

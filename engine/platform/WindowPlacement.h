@@ -39,6 +39,7 @@ WindowRect placeWindow(const std::optional<WindowRect>& saved, const std::vector
 struct WindowState {
   WindowRect windowed;
   bool fullscreen = false;
+  bool operator==(const WindowState&) const = default;
 };
 
 // A JSON file {"x":..,"y":..,"width":..,"height":..,"fullscreen":..}. Reading a missing file

@@ -2,8 +2,11 @@
 // given where no window can be opened.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "DemoWorld.h"
 #include "engine/platform/Frontend.h"
+#include "engine/platform/WindowPlacement.h"
 
 using testsupport::EnvVar;
 
@@ -35,9 +38,38 @@ TEST(Window, RunsTheGameAndPresentsAFrameOnTheOffscreenDriver) {
   if (rc == 2) GTEST_SKIP() << "SDL's offscreen video driver is not available here";
   EXPECT_EQ(rc, 0);
   EXPECT_EQ(w.engine.frameCount(), frames + 1) << "one frame of the game, then the first present";
-  // A broken icon is logged and survived.
+  EXPECT_EQ(w.engine.log().countStartingWith("window: no icon from"), 0u);
+  // The icon comes after the first present; a broken one is logged and survived.
   options.icon = w.temp.path / "missing-icon.png";
+  options.quitAfterFirstFrame = false;
+  options.driver = [](const engine::WindowStats& s) { return s.presents == 0; };
   w.engine.log().clear();
   EXPECT_EQ(engine::runWindow(w.engine, options), 0);
   EXPECT_EQ(w.engine.log().countStartingWith("window: no icon from"), 1u);
+}
+
+TEST(Window, KeepsItsPlaceInTheStateFileAndLeavesAFileThatSaysSoAlready) {
+  EnvVar driver("SDL_VIDEODRIVER", "offscreen");
+  testsupport::DemoWorld w;
+  engine::WindowOptions options;
+  options.quitAfterFirstFrame = true;
+  options.stateFile = w.temp.path / "window.json";
+  int rc = engine::runWindow(w.engine, options);
+  if (rc == 2) GTEST_SKIP() << "SDL's offscreen video driver is not available here";
+  ASSERT_EQ(rc, 0);
+  auto kept = engine::readWindowState(options.stateFile, w.engine.log());
+  ASSERT_TRUE(kept);
+  // The same place written differently: a run that ends where it began leaves the file be.
+  {
+    std::ofstream out(options.stateFile);
+    out << "{ \"x\": " << kept->windowed.x << ", \"y\": " << kept->windowed.y << ", \"width\": " << kept->windowed.width
+        << ", \"height\": " << kept->windowed.height << ", \"fullscreen\": false }\n";
+  }
+  auto text = [&] {
+    std::ifstream in(options.stateFile);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  std::string before = text();
+  ASSERT_EQ(engine::runWindow(w.engine, options), 0);
+  EXPECT_EQ(text(), before);
 }
