@@ -12,11 +12,7 @@ namespace {
 SDL_Surface* decode(const std::string& file) {
   std::string error;
   SDL_RWops* rw = openAssetFile(file, error);
-  SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
-  if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(s);
-  return argb;
+  return rw ? IMG_Load_RW(rw, 1) : nullptr;
 }
 }  // namespace
 

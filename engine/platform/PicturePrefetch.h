@@ -23,7 +23,8 @@ class PicturePrefetch {
   PicturePrefetch& operator=(const PicturePrefetch&) = delete;
 
   void start(const std::vector<std::string>& files);
-  // The caller owns the surface (SDL_PIXELFORMAT_ARGB8888).
+  // The caller owns the surface, in the format SDL2_image decoded it to (the texture it
+  // becomes is converted once, straight from it: PictureTextures).
   SDL_Surface* take(const std::string& file);
 
  private:

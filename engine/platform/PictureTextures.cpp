@@ -112,6 +112,35 @@ void PictureTextures::endFrame() {
   }
 }
 
+SDL_Texture* PictureTextures::makeTexture(SDL_Surface* surface) {
+  // In the renderer's own 32-bit format an opaque picture is copied row by row, with no
+  // conversion per pixel (the software renderer draws into ARGB8888). The software
+  // renderer's texture is a plain surface: the pixels are converted straight into it, with
+  // no copy between (a 1280x720 picture is 3.6 MB). A colour key becomes alpha only in
+  // SDL's conversion of a whole surface, so such a picture takes the general way.
+  SDL_RendererInfo info{};
+  bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  if (software && !SDL_HasColorKey(surface) && !SDL_MUSTLOCK(surface)) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w,
+                                       surface->h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (t && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+      bool ok = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                                  SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+      SDL_UnlockTexture(t);
+      if (ok) return t;
+    }
+    if (t) SDL_DestroyTexture(t);
+  }
+  SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? nullptr
+                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, argb ? argb : surface);
+  if (argb) SDL_FreeSurface(argb);
+  return t;
+}
+
 const PictureTextures::Entry* PictureTextures::get(const std::string& file) {
   if (auto it = entries_.find(file); it != entries_.end()) return it->second.texture ? &it->second : nullptr;
   Entry& e = entries_[file];
@@ -128,15 +157,7 @@ const PictureTextures::Entry* PictureTextures::get(const std::string& file) {
     return nullptr;
   }
   e.opaque = allOpaque(surface);
-  // In the renderer's own 32-bit format an opaque picture is copied row by row, with no
-  // conversion per pixel (the software renderer draws into ARGB8888).
-  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
-      SDL_FreeSurface(surface);
-      surface = argb;
-    }
-  }
-  e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  e.texture = makeTexture(surface);
   e.width = surface->w;
   e.height = surface->h;
   SDL_FreeSurface(surface);

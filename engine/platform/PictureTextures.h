@@ -25,6 +25,7 @@
 #include "engine/platform/PicturePrefetch.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -66,6 +67,7 @@ class PictureTextures {
     std::uint64_t lastUsed = 0;
   };
   SDL_Texture* makeSized(const Entry& e, int w, int h);
+  SDL_Texture* makeTexture(SDL_Surface* surface);
 
   SDL_Renderer* renderer_;
   Log& log_;

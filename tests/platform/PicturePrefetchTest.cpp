@@ -23,7 +23,7 @@ TEST(PicturePrefetch, HandsEachAskedForPictureOverOnceAndNothingElse) {
   SDL_Surface* s = prefetch.take(good);
   ASSERT_TRUE(s);
   EXPECT_EQ(s->w, 64);
-  EXPECT_EQ(s->format->format, SDL_PIXELFORMAT_ARGB8888);
+  EXPECT_EQ(s->h, 64);
   SDL_FreeSurface(s);
   EXPECT_EQ(prefetch.take(good), nullptr) << "handed over once";
   EXPECT_EQ(prefetch.take(broken), nullptr);
