@@ -33,7 +33,7 @@ th_web_lib(web_avutil libavutil.a)
 add_library(web_deps INTERFACE)
 target_include_directories(web_deps INTERFACE "${TH_WEB_PREFIX}/include" "${TH_WEB_PREFIX}/include/SDL2")
 # Order matters for static libraries: users before what they use.
-target_link_libraries(web_deps INTERFACE web_sdl2_image web_sdl2_ttf web_sdl2_mixer web_sdl2 web_png web_freetype
+target_link_libraries(web_deps INTERFACE web_sdl2_image web_sdl2_ttf web_sdl2_mixer web_sdl2 web_freetype web_png
                       web_z web_sqlite web_sodium web_avformat web_avcodec
                       web_swscale web_avutil)
 # nlohmann-json is headers only: the machine's own (Debian's nlohmann-json3-dev), reached
@@ -79,13 +79,31 @@ find_path(WEB_FONT_DIR DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu NO_
 if(NOT WEB_FONT_DIR)
   message(FATAL_ERROR "DejaVuSans.ttf not found: install fonts-dejavu-core (scripts/web/install-deps.sh)")
 endif()
+# The fallback fonts, as on the desktop: Droid Sans Fallback (CJK) and Noto Color Emoji.
+# They are 4 and 11 MB, so they are not packed: they are served in fonts/ beside the page,
+# which fetches one the first time a character needs it. The packed Font/fallbacks.txt says
+# which characters each has (fc-query's list, a few kB); see engine/platform/FontLibrary.h.
+find_file(WEB_CJK_FONT DroidSansFallbackFull.ttf PATHS /usr/share/fonts/truetype/droid NO_CMAKE_FIND_ROOT_PATH)
+find_file(WEB_EMOJI_FONT NotoColorEmoji.ttf PATHS /usr/share/fonts/truetype/noto NO_CMAKE_FIND_ROOT_PATH)
+if(NOT WEB_CJK_FONT OR NOT WEB_EMOJI_FONT)
+  message(FATAL_ERROR "the fallback fonts are missing: install fonts-droid-fallback, "
+                      "fonts-noto-color-emoji and fontconfig (scripts/web/install-deps.sh)")
+endif()
 set(WEB_STAGE ${CMAKE_BINARY_DIR}/stage/assets)
+set(WEB_FALLBACKS ${CMAKE_BINARY_DIR}/fallbacks.txt)
+add_custom_command(OUTPUT ${WEB_FALLBACKS}
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/web/list-fallback-fonts.sh ${WEB_FALLBACKS} ${WEB_CJK_FONT} ${WEB_EMOJI_FONT}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fonts
+  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_CJK_FONT} ${WEB_EMOJI_FONT} ${CMAKE_BINARY_DIR}/fonts/
+  DEPENDS ${WEB_CJK_FONT} ${WEB_EMOJI_FONT} ${CMAKE_CURRENT_SOURCE_DIR}/web/list-fallback-fonts.sh
+  COMMENT "Listing the fallback fonts' characters")
 add_custom_target(web_assets
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/stage
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_CURRENT_SOURCE_DIR}/assets ${WEB_STAGE}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_CURRENT_SOURCE_DIR}/game/scenes ${WEB_STAGE}/scenes
   COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_STAGE}/Font
-  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_FONT_DIR}/DejaVuSans.ttf ${WEB_FONT_DIR}/DejaVuSans-Bold.ttf ${WEB_STAGE}/Font/
+  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_FONT_DIR}/DejaVuSans.ttf ${WEB_FONT_DIR}/DejaVuSans-Bold.ttf ${WEB_FALLBACKS} ${WEB_STAGE}/Font/
+  DEPENDS ${WEB_FALLBACKS}
   COMMENT "Staging the page's assets")
 
 # The desktop host serves the page too: its files live in the page's storage.
@@ -104,7 +122,7 @@ target_link_options(twelve-heroes PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
   -sMODULARIZE=1 -sEXPORT_NAME=createTwelveHeroes -sEXIT_RUNTIME=0
   -sEXPORTED_RUNTIME_METHODS=[ccall,cwrap,FS,UTF8ToString,addRunDependency,removeRunDependency]
-  -sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_th_property,_th_pref,_th_field_at,_th_field_focused,_th_type,_th_key]
+  -sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_th_property,_th_pref,_th_field_at,_th_field_focused,_th_type,_th_key,_th_font_arrived]
   # SDL's audio for the page calls these from its JavaScript (a file: the build tool would
   # take their '$' for its own).
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/sdl-js-deps.json"

@@ -1,13 +1,17 @@
 #include "engine/platform/FontLibrary.h"
 
 #include <SDL_ttf.h>
-#if !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#elif !defined(__ANDROID__)
 #include <fontconfig/fontconfig.h>
 #endif
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
+#include <charconv>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -22,7 +26,36 @@ namespace engine {
 
 namespace {
 constexpr const char* kFamily = "DejaVu Sans";
+constexpr const char* kPageFontList = "fallbacks.txt";
+constexpr const char* kPageFontFolder = "/fonts";  // where the page puts a fetched fallback font
+std::atomic<std::uint64_t> fallbacksArrived{0};
+
+#if defined(__EMSCRIPTEN__)
+// Asks the page to fetch a fallback font into kPageFontFolder (page/fonts.js); it calls
+// FontLibrary::fallbackArrived() when the file is there.
+EM_JS(void, askPageForFont, (const char* name), {
+  if (Module.thWantFont) Module.thWantFont(UTF8ToString(name));
+});
+#endif
+
+// "4e00-9fff" or "20": one range of hex code points; false for anything else.
+bool parseRange(const std::string& word, std::pair<char32_t, char32_t>& range) {
+  auto hex = [](const char* from, const char* to, char32_t& out) {
+    std::uint32_t v = 0;
+    auto [end, ec] = std::from_chars(from, to, v, 16);
+    out = char32_t(v);
+    return ec == std::errc() && end == to && v <= 0x10FFFF;
+  };
+  const char* begin = word.data();
+  const char* end = begin + word.size();
+  const char* dash = std::find(begin, end, '-');
+  if (dash == end) return hex(begin, end, range.first) && (range.second = range.first, true);
+  return hex(begin, dash, range.first) && hex(dash + 1, end, range.second) && range.first <= range.second;
 }
+}  // namespace
+
+std::uint64_t FontLibrary::revision() { return fallbacksArrived.load(); }
+void FontLibrary::fallbackArrived() { ++fallbacksArrived; }
 
 FontLibrary::FontLibrary(Log& log, std::filesystem::path assetFonts, std::filesystem::path remembered)
     : log_(log), assetFonts_(std::move(assetFonts)), rememberedFile_(std::move(remembered)) {
@@ -262,11 +295,63 @@ std::optional<FontLibrary::FaceFile> FontLibrary::locateFallback(char32_t codePo
 #endif
 }
 
+std::optional<FontLibrary::FaceFile> FontLibrary::pageFallback(char32_t codePoint, bool colour, bool& pending) {
+  pending = false;
+  if (!pageFonts_) {
+    pageFonts_.emplace();
+    std::string why;
+    std::optional<std::string> text = assetFonts_.empty() ? std::nullopt : readAssetFile(assetFonts_ / kPageFontList, why);
+    if (!text) log_.warn("fonts: no list of fallback fonts (" + why + "): characters DejaVu Sans lacks show as boxes");
+    std::istringstream lines(text.value_or(""));
+    std::string line;
+    while (std::getline(lines, line)) {
+      std::istringstream words(line);
+      PageFont font;
+      std::string kind, word;
+      bool ok = bool(words >> font.name >> kind) && (kind == "True" || kind == "False") &&
+                font.name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._-") ==
+                    std::string::npos;
+      font.colour = kind == "True";
+      std::pair<char32_t, char32_t> range;
+      while (ok && words >> word) {
+        ok = parseRange(word, range);
+        font.ranges.push_back(range);
+      }
+      if (!ok) {
+        if (!line.empty()) log_.warn("fonts: a line of " + std::string(kPageFontList) + " is not understood: " + line.substr(0, 80));
+        continue;
+      }
+      std::sort(font.ranges.begin(), font.ranges.end());
+      pageFonts_->push_back(std::move(font));
+    }
+  }
+  for (const PageFont& font : *pageFonts_) {
+    if (colour && !font.colour) continue;
+    auto after = std::upper_bound(font.ranges.begin(), font.ranges.end(), std::make_pair(codePoint, char32_t(0x10FFFF)));
+    if (after == font.ranges.begin() || std::prev(after)->second < codePoint) continue;
+    std::filesystem::path file = std::filesystem::path(kPageFontFolder) / font.name;
+    if (assetFileExists(file)) return FaceFile{file, 0};
+#if defined(__EMSCRIPTEN__)
+    askPageForFont(font.name.c_str());  // the page asks the server once per font
+#endif
+    pending = true;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 int FontLibrary::fallbackIndex(char32_t codePoint, bool colour) {
   auto key = std::make_pair(codePoint, colour);
   if (auto it = fallbackOf_.find(key); it != fallbackOf_.end()) return it->second;
   int index = -1;
-  if (std::optional<FaceFile> where = locateFallback(codePoint, colour)) {
+#if defined(__EMSCRIPTEN__)
+  bool pending = false;
+  std::optional<FaceFile> found = pageFallback(codePoint, colour, pending);
+  if (pending) return -1;  // asked again once it has arrived
+#else
+  std::optional<FaceFile> found = locateFallback(codePoint, colour);
+#endif
+  if (std::optional<FaceFile> where = found) {
     for (std::size_t i = 0; i < fallbacks_.size() && index < 0; ++i)
       if (fallbacks_[i].where.file == where->file && fallbacks_[i].where.index == where->index) index = int(i);
     if (index < 0) {

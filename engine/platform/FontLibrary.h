@@ -32,7 +32,14 @@
 // and its pieces carry the scale that brings them to the main face's height. A character no
 // font has keeps the main face (drawn as its box); the lookup is made once per code point.
 // fontconfig sets itself up with the first such lookup (on the game thread), not before.
-// A phone or a page has no fontconfig: there only the main face is used.
+// A phone has no fontconfig: there only the main face is used. Nor has a page, which
+// instead has the fallback fonts served beside it (web/README.md): which characters each
+// holds is in the assets' `Font/fallbacks.txt` (a line per font: its file name, `True` for
+// a colour font else `False`, then the code points it has, as hex numbers and ranges
+// `first-last`, as fc-query prints them). A font is fetched the first time a character
+// needs it; until it is there that character keeps the main face, and once it is,
+// revision() changes, so that text drawn meanwhile is drawn again.
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -86,6 +93,12 @@ class FontLibrary {
   // it gives none or one of another family.
   static std::filesystem::path locate(bool bold, std::string& error);
 
+  // Changes when a fallback font has arrived since (on a page); text drawn before may
+  // then be drawn with it. Game thread only.
+  static std::uint64_t revision();
+  // Called by the page once a fallback font it was asked for is in its file system.
+  static void fallbackArrived();
+
  private:
   struct Face {
     std::filesystem::path file;
@@ -116,6 +129,15 @@ class FontLibrary {
   // The fallback face for a character (one grapheme cluster) the main face lacks, or -1.
   int fallbackFor(std::string_view cluster, TTF_Font* main);
   int fallbackIndex(char32_t codePoint, bool colour);
+  // The page's fallback font for a code point, from Font/fallbacks.txt; none while it is
+  // still being fetched (`pending` set) or when no font has it.
+  std::optional<FaceFile> pageFallback(char32_t codePoint, bool colour, bool& pending);
+  struct PageFont {
+    std::string name;
+    bool colour = false;
+    std::vector<std::pair<char32_t, char32_t>> ranges;  // sorted, inclusive
+  };
+  std::optional<std::vector<PageFont>> pageFonts_;  // read on first use
   std::pair<TTF_Font*, float> openFallback(int index, int pixels, bool bold, TTF_Font* main);
 
   Log& log_;

@@ -165,6 +165,12 @@ const TextTextures::Entry* TextTextures::get(const TextCommand& cmd, float scale
     fitW = toPixels(cmd.box.w, scale, 16384.0f);
     fitH = toPixels(cmd.box.h, scale, 16384.0f);
   }
+  // A fallback font that arrived since (a page fetches them when first needed) draws what
+  // the blocks made before showed as boxes.
+  if (std::uint64_t fonts = FontLibrary::revision(); fonts != fontsRevision_) {
+    fontsRevision_ = fonts;
+    for (auto& [key, made] : entries_) made.made = false;
+  }
   Entry& e = entries_[{cmd.owner, cmd.slot}];
   e.lastUsed = frame_;
   if (!e.made || !matches(e, cmd, pixels, wrapWidth, fitW, fitH, minPixels)) {

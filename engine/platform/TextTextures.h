@@ -6,7 +6,8 @@
 // kKeepFrames frames is freed.
 //
 // A block is as wide as the box when it wraps, else as its longest line; each line is
-// aligned inside the block. Without a font (see FontLibrary) get() gives null.
+// aligned inside the block. Without a font (see FontLibrary) get() gives null. When a
+// fallback font arrives (FontLibrary::revision()), every block is made again.
 //
 // Best fit (minFontSize > 0): the pixel size is the largest from fontSize down to
 // minFontSize at which the text fits the box (see fitsBox), found by bisection; the box's
@@ -82,6 +83,7 @@ class TextTextures {
   FontLibrary& fonts_;
   std::map<std::pair<std::int64_t, int>, Entry> entries_;
   std::uint64_t frame_ = 0, renders_ = 0;
+  std::uint64_t fontsRevision_ = 0;  // FontLibrary::revision() the blocks were made at
 };
 
 }  // namespace engine

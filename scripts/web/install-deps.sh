@@ -4,6 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/install-deps.sh emscripten cmake ninja-build make dpkg-dev tcl autoconf automake libtool nlohmann-json3-dev fonts-dejavu-core \
-  chromium nodejs
+  fonts-droid-fallback fonts-noto-color-emoji fontconfig chromium nodejs
 # npm comes with some builds of nodejs; Debian's own nodejs has it as a package of its own.
 command -v npm >/dev/null 2>&1 || scripts/install-deps.sh npm

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DemoWorld.h"
+#include "engine/platform/FontLibrary.h"
 #include "engine/platform/OffscreenCanvas.h"
 #include "engine/platform/Painter.h"
 
@@ -29,6 +30,8 @@ TEST(TextCache, AFrameRendersOnlyTheTextsThatChanged) {
       {"a field's text", [](auto& w) { w.template get<engine::InputField>("Canvas/Field")->setText("Ann"); }, 1},
       {"the same text again", [](auto& w) { w.template get<engine::Text>("Canvas/Rich")->setText("Lv: 4"); }, 0},
       {"a blink of the caret", [](auto& w) { w.engine.input().focus(w.template get<engine::InputField>("Canvas/Pass")); }, 0},
+      // A page's fallback font arrives: what was drawn with boxes meanwhile is drawn again.
+      {"a fallback font's arrival", [](auto&) { engine::FontLibrary::fallbackArrived(); }, 4},
   };
   for (auto& k : cases) {
     auto before = renders();

@@ -3,13 +3,15 @@
 (() => {
   const status = document.getElementById('status');
   const canvas = document.getElementById('canvas');
-  createTwelveHeroes({
+  const game = {
     canvas,
     preRun: [m => thStorage.mount(m)],
     print: text => console.log(text),
     printErr: text => console.log(text),
     setStatus: text => { status.textContent = text; },
-  }).then(game => {
+    thWantFont: name => thFonts.want(game, name),
+  };
+  createTwelveHeroes(game).then(game => {
     status.remove();
     canvas.focus();
     thKeyboard.attach(game, canvas);

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/FontLibrary.h"
 #include "engine/platform/Frontend.h"
 #include "engine/storage/DataDir.h"
 #include "engine/testing/Harness.h"
@@ -76,6 +77,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void th_key(int key) {
       return;
   }
 }
+
+// The page has fetched a fallback font the fonts asked for (page/fonts.js).
+extern "C" EMSCRIPTEN_KEEPALIVE void th_font_arrived() { engine::FontLibrary::fallbackArrived(); }
 
 int main() {
   engine::EngineConfig config;

@@ -140,6 +140,9 @@ test('the page plays from sign-in to a training win and keeps it across a reload
     page.on('console', m => { if (/^\[error\]|abort|exception/i.test(m.text())) errors.push(m.text()); });
     // The host asks before it charges in the game's own panel, never in a dialog of the browser.
     page.on('dialog', d => { errors.push('a browser dialog: ' + d.message()); d.dismiss(); });
+    // The fallback fonts are fetched only when a character needs one, not with the page.
+    const fonts = [];
+    page.on('requestfinished', r => { if (new URL(r.url()).pathname.startsWith('/fonts/')) fonts.push(r.url()); });
     const game = new Game(page);
     await page.goto(url);
     await game.started();
@@ -168,9 +171,15 @@ test('the page plays from sign-in to a training win and keeps it across a reload
     await game.expect('Canvas/FirstInPanel/NameField', 'text', 'Ariae\u0301');
     await page.keyboard.press('Backspace');
     await game.expect('Canvas/FirstInPanel/NameField', 'text', 'Aria');
+    // Chinese and an emoji: drawn with the fallback fonts, fetched now.
+    assert.deepStrictEqual(fonts, [], 'no fallback font before a character needs one');
+    await page.keyboard.type('李小龙🙂');
+    await game.expect('Canvas/FirstInPanel/NameField', 'text', 'Aria李小龙🙂');
+    await game.until('both fallback fonts are fetched', async () => fonts.length === 2 || fonts);
+    await new Promise(r => setTimeout(r, 500));  // a few frames to draw the name again
     await game.shot('first-start');
     await game.tap('Canvas/FirstInPanel/StartBtn');
-    await game.expect('UiCanvas/TopBar/PlayerName', 'text', 'Aria');
+    await game.expect('UiCanvas/TopBar/PlayerName', 'text', 'Aria李小龙🙂');
     await game.shot('level-map');
 
     // ---- a battle, at double speed ----
