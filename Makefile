@@ -7,7 +7,7 @@ CMAKE_GEN := -G Ninja
 
 WEB       ?= build-web
 
-.PHONY: run test deps build build-asan test-asan bench install package check-reproducible clean web web-deps test-web
+.PHONY: run test deps build build-asan test-asan bench install package check-reproducible clean web web-deps test-web test-web-or-skip
 
 deps:
 	@scripts/install-deps.sh
@@ -24,6 +24,7 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 	$(MAKE) test-asan
+	$(MAKE) test-web-or-skip
 
 $(ASAN)/build.ninja: | deps
 	cmake -S . -B $(ASAN) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DTH_SANITIZE=ON -DTH_BENCH=OFF -DTH_TOOLS=OFF
@@ -69,12 +70,18 @@ web-deps:
 	@scripts/web/install-deps.sh
 
 web: web-deps
-	scripts/web/build.sh $(WEB)
+	JOBS=$(JOBS) scripts/web/build.sh $(WEB)
 
-# The page played in a headless Chromium (web/test); not part of `make test` (web/README.md).
+# The page played in a headless Chromium (web/test).
 test-web: web
 	cd web/test && npm ci --no-audit --no-fund
 	cd web/test && TH_WEB_BUILD=$(abspath $(WEB)) node --test play.test.js
+
+# test-web for `make test`: skipped, saying why, only on a machine where one of its Debian
+# packages (Emscripten, Chromium) has none to install.
+test-web-or-skip:
+	@rc=0; scripts/web/install-deps.sh --or-skip || rc=$$?; \
+	  if [ $$rc -eq 0 ]; then $(MAKE) test-web; elif [ $$rc -ne 3 ]; then exit $$rc; fi
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(WEB)
