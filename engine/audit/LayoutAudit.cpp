@@ -120,6 +120,7 @@ class Auditor {
     prepareShots();
     canvas_.paint(list_, [&](std::size_t k) { step(k); });
     checkTexts();
+    checkDeclaredSizes();
     findTargets();
     checkTargets();
     checkFaces();
@@ -230,6 +231,24 @@ class Auditor {
                                                  rules_.minTextSize(), rules_.minTextDp));
       checkContrast(shot, what, *e, coveredLater(shot));
     }
+  }
+
+  // The smallest size each text of the tree, shown or not, may be drawn at: its fontSize,
+  // or its minFontSize when best fit may shrink it. A state that shows it may not be in
+  // the table.
+  void checkDeclaredSizes() {
+    engine_.forEachObject(
+        [&](Object& o) {
+          const Text* t = o.get<Text>();
+          if (!t) return;
+          bool shrinks = t->minFontSize > 0 && t->minFontSize < t->fontSize;
+          float smallest = shrinks ? t->minFontSize : t->fontSize;
+          if (smallest + 0.01f < rules_.minTextSize())
+            add("text-size", &o, quote(t->text()) + fmt(shrinks ? " may shrink to %.0f units (minFontSize), needs %.1f (%.0f dp)"
+                                                                : " is set at %.0f units (fontSize), needs %.1f (%.0f dp)",
+                                                        smallest, rules_.minTextSize(), rules_.minTextDp));
+        },
+        false);
   }
 
   static int outside(const PixelRect& ink, const PixelRect& box) {

@@ -18,7 +18,9 @@
 //                  (largeSize(), largeBoldSize() bold, at the size drawn). A text with no
 //                  visible pixel measures 1:1. Pixels that something drawn later lies over
 //                  are not measured; the rest of the text still is.
-//   text-size      no text is drawn below minTextSize() canvas units (after a best fit).
+//   text-size      no text is drawn below minTextSize() canvas units (after a best fit),
+//                  and no text of the tree, shown or hidden, is set below it or may shrink
+//                  below it by best fit (its minFontSize): a state the table lacks would.
 //   target-size    every reachable target (a Button or InputField whose centre takes a press
 //                  itself) is at least minTarget() canvas units in both directions, measured
 //                  on UiInput::hitRect (so a Button's hitPadding counts).

@@ -98,6 +98,10 @@ TEST(LayoutAudit, EachRuleFailsOnAScreenMadeToBreakIt) {
       // Best fit shrinks a hint below the smallest size a phone can read.
       {"text-size", label("Small", "A long hint that has to shrink", 0, 0, 220, 40, R"(, "wrap": false, "minFontSize": 11)"),
        "Canvas/Small", {}},
+      // A hidden hint that best fit may shrink to 14 units once a state shows it.
+      {"text-size",
+       R"({"name": "Later", "visible": false, "size": [300, 60], "components": [{"type": "Text", "text": "Soon", "fontSize": 28, "minFontSize": 14}]})",
+       "Canvas/Later", {}},
       // A 48x48 button.
       {"target-size", R"({"name": "Plus", "size": [48, 48], "components": [)" + std::string(kButton) + "]}",
        "Canvas/Plus", {}},
