@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Widgets.h"
+#include "game/screens/heroes/ManagerNinja.h"
 #include "heroes/HeroWorld.h"
 
 namespace {
@@ -87,6 +88,9 @@ TEST(HeroLevelUp, WhatCannotBeAffordedLooksUnavailableUntilItCanBe) {
   auto unavailable = [&](const std::string& button) { return w.find<engine::Button>(button)->unavailable; };
   EXPECT_TRUE(unavailable(path::kHeroCoinBtn));
   EXPECT_FALSE(unavailable(path::kHeroDiaBtn)) << "a balance equal to the price is enough";
+  auto priceColor = [&](const std::string& label) { return w.find<engine::Text>(label)->color; };
+  EXPECT_EQ(priceColor(path::kHeroCoinCost), game::kShortPriceColor) << "the price out of reach says so";
+  EXPECT_EQ(priceColor(path::kHeroDiaCost), engine::Color::white());
   w.tap(path::eqp(1));  // rank 1: 80 coins or 20 diamonds
   EXPECT_FALSE(unavailable(path::kEquipCoinBtn));
   EXPECT_FALSE(unavailable(path::kEquipDiaBtn));
@@ -103,6 +107,7 @@ TEST(HeroLevelUp, WhatCannotBeAffordedLooksUnavailableUntilItCanBe) {
   w.answer("UiManager", "ShopResult", "1");
   EXPECT_EQ(w.prefs().getInt("Coin"), 599);
   EXPECT_FALSE(unavailable(path::kHeroCoinBtn));
+  EXPECT_EQ(priceColor(path::kHeroCoinCost), engine::Color::white());
 }
 
 TEST(HeroLevelUp, RepeatedLevelUpsEachTakeTheShownPrice) {

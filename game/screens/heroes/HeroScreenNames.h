@@ -5,6 +5,8 @@ namespace game::heroscreen {
 
 inline constexpr const char* kSceneName = "HeroScene";
 inline constexpr const char* kHubScene = "UiScene";
+// An upgrade button's price label, under the button.
+inline constexpr const char* kUpgradePriceLabel = "Cost";
 
 namespace btn {
 inline constexpr const char* kBoxBtn = "BoxBtn";  // + box number in the object name

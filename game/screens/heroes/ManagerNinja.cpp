@@ -72,8 +72,11 @@ void ManagerNinja::onStart() {
 void ManagerNinja::findUpgradeButtons(engine::Object& o) {
   auto* han = o.get<BtnHan>();
   auto* button = o.get<engine::Button>();
-  if (const UpgradeOffer* offer = han && button ? findUpgradeOffer(han->BtnName) : nullptr)
-    upgradeButtons_.emplace_back(offer, button);
+  if (const UpgradeOffer* offer = han && button ? findUpgradeOffer(han->BtnName) : nullptr) {
+    engine::Object* priceObj = o.find(heroscreen::kUpgradePriceLabel);
+    auto* price = priceObj ? priceObj->get<engine::Text>() : nullptr;
+    upgradeButtons_.push_back({offer, button, price, price ? price->color : engine::Color::white()});
+  }
   for (const auto& child : o.children()) findUpgradeButtons(*child);
 }
 
@@ -221,10 +224,15 @@ void ManagerNinja::Upgrade(const UpgradeOffer& offer) {
 
 void ManagerNinja::ShowAffordable() {
   auto& prefs = engine().prefs();
-  for (auto [offer, button] : upgradeButtons_) {
-    int field = offer->target == UpgradeTarget::Level ? kLevelField : EquipIndex;
-    UpgradeOutcome outcome = planUpgrade(*offer, Mes ? &*Mes : nullptr, field, prefs.getInt(offer->currencyKey)).outcome;
-    button->unavailable = outcome == UpgradeOutcome::Short || outcome == UpgradeOutcome::AtTop;
+  for (UpgradeButton& u : upgradeButtons_) {
+    int field = u.offer->target == UpgradeTarget::Level ? kLevelField : EquipIndex;
+    UpgradeOutcome outcome = planUpgrade(*u.offer, Mes ? &*Mes : nullptr, field, prefs.getInt(u.offer->currencyKey)).outcome;
+    u.button->unavailable = outcome == UpgradeOutcome::Short || outcome == UpgradeOutcome::AtTop;
+    engine::Color price = outcome == UpgradeOutcome::Short ? kShortPriceColor : u.priceColor;
+    if (u.price && !(u.price->color == price)) {
+      u.price->color = price;
+      u.price->touch();
+    }
   }
 }
 

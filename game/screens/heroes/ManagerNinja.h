@@ -20,7 +20,7 @@
 // no event). Upgrades follow UpgradeOffer (price, refusal, 32-bit top), fighter changes
 // FighterTeam. Every change goes to the store at once, the currency before the record.
 // An upgrade that cannot be had now (too dear, or at the 32-bit top) looks unavailable
-// (Button::unavailable) whenever the panels show a hero or a piece of equipment, and again
+// (Button::unavailable; a price the balance does not reach in kShortPriceColor) whenever the panels show a hero or a piece of equipment, and again
 // after every upgrade and every purchase credited while the screen is open; its press still
 // refuses with the tip and event, and a shortage opens the hub's shop of the missing
 // currency under the tip, where it can be bought.
@@ -40,6 +40,7 @@
 #include "engine/core/Resources.h"
 #include "engine/layout/Fields.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Color.h"
 #include "game/core/ButtonRouter.h"
 #include "game/screens/heroes/EquipDetail.h"
 #include "game/screens/heroes/HeroBox.h"
@@ -55,6 +56,9 @@ namespace game {
 
 class ManagerUi;
 struct UpgradeOffer;
+
+// A price the balance does not reach: pale red on the button's muted face (4.5:1 and more).
+inline constexpr engine::Color kShortPriceColor = engine::rgb(0xffd4cc);
 
 class ManagerNinja : public engine::Component {
  public:
@@ -114,9 +118,15 @@ class ManagerNinja : public engine::Component {
   void reportOnce(const std::string& line);
 
   std::set<std::string> reported_;
-  // The upgrade buttons of the detail and equipment panels and their offers (found by the
-  // button names they raise, in onStart).
-  std::vector<std::pair<const UpgradeOffer*, engine::Button*>> upgradeButtons_;
+  // The upgrade buttons of the detail and equipment panels (found by the button names they
+  // raise, in onStart): their offers, and their price labels ("Cost") in their own colour.
+  struct UpgradeButton {
+    const UpgradeOffer* offer;
+    engine::Button* button;
+    engine::Text* price;  // may be missing
+    engine::Color priceColor;
+  };
+  std::vector<UpgradeButton> upgradeButtons_;
 
   static const ButtonRoute<ManagerNinja> kRoutes[];
 };
