@@ -1,5 +1,7 @@
 #include "engine/storage/MemoryStore.h"
 
+#include <algorithm>
+
 namespace engine {
 
 std::unique_ptr<PrefStore> makeMemoryStore(std::shared_ptr<StoreFaults> faults) {
@@ -14,36 +16,53 @@ void MemoryStore::flush() {
   if (faults_ && !faults_->full && !faults_->readOnly) owed_ = false;
 }
 
-std::int32_t MemoryStore::getInt(const std::string& key) {
-  auto it = values_.find(key);
-  if (it == values_.end()) return 0;
-  const auto* value = std::get_if<std::int32_t>(&it->second);
-  return value ? *value : 0;
+MemoryStore::Values::iterator MemoryStore::position(Values& values, const std::string& key) {
+  return std::lower_bound(values.begin(), values.end(), key, [](const auto& entry, const std::string& k) { return entry.first < k; });
 }
 
-void MemoryStore::setInt(const std::string& key, std::int32_t value) {
-  values_.insert_or_assign(key, value);
-  written();
+MemoryStore::Values::const_iterator MemoryStore::position(const Values& values, const std::string& key) {
+  return std::lower_bound(values.begin(), values.end(), key, [](const auto& entry, const std::string& k) { return entry.first < k; });
 }
 
-std::string MemoryStore::getString(const std::string& key) {
-  auto it = values_.find(key);
-  if (it == values_.end()) return {};
-  const auto* value = std::get_if<std::string>(&it->second);
-  return value ? *value : std::string();
+void MemoryStore::append(Values& values, std::string key, PrefValue value) {
+  if (values.empty() || values.back().first < key) {
+    values.emplace_back(std::move(key), std::move(value));
+    return;
+  }
+  auto it = position(values, key);
+  if (it != values.end() && it->first == key) it->second = std::move(value);
+  else values.emplace(it, std::move(key), std::move(value));
 }
 
-void MemoryStore::setString(const std::string& key, const std::string& value) {
-  values_.insert_or_assign(key, value);
+void MemoryStore::set(const std::string& key, PrefValue value) {
+  auto it = position(values_, key);
+  if (it != values_.end() && it->first == key) it->second = std::move(value);
+  else values_.emplace(it, key, std::move(value));
   written();
 }
 
 const PrefValue* MemoryStore::find(const std::string& key) const {
-  auto it = values_.find(key);
-  return it == values_.end() ? nullptr : &it->second;
+  auto it = position(values_, key);
+  return it != values_.end() && it->first == key ? &it->second : nullptr;
 }
 
-bool MemoryStore::hasKey(const std::string& key) { return values_.count(key) != 0; }
+std::int32_t MemoryStore::getInt(const std::string& key) {
+  const PrefValue* value = find(key);
+  const auto* number = value ? std::get_if<std::int32_t>(value) : nullptr;
+  return number ? *number : 0;
+}
+
+void MemoryStore::setInt(const std::string& key, std::int32_t value) { set(key, value); }
+
+std::string MemoryStore::getString(const std::string& key) {
+  const PrefValue* value = find(key);
+  const auto* text = value ? std::get_if<std::string>(value) : nullptr;
+  return text ? *text : std::string();
+}
+
+void MemoryStore::setString(const std::string& key, const std::string& value) { set(key, value); }
+
+bool MemoryStore::hasKey(const std::string& key) { return find(key) != nullptr; }
 
 void MemoryStore::deleteAll() {
   values_.clear();

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 
@@ -107,6 +109,16 @@ std::string immutableUri(const std::filesystem::path& file) {
     }
   }
   return uri + "?immutable=1";
+}
+
+// About as many rows as the file holds: its bytes over those of a row of a short key and
+// value (24). Reading them then appends each without moving those read before.
+std::size_t rowsAbout(sqlite3* db) {
+  std::string pages, pageSize;
+  if (!runSql(db, "PRAGMA page_count", &pages).ok() || !runSql(db, "PRAGMA page_size", &pageSize).ok()) return 0;
+  char* end = nullptr;
+  unsigned long long bytes = std::strtoull(pages.c_str(), &end, 10) * std::strtoull(pageSize.c_str(), &end, 10);
+  return std::size_t(std::min<unsigned long long>(bytes / 24, 1ull << 24));
 }
 
 Status configure(sqlite3* db) {
@@ -232,37 +244,45 @@ bool SqliteStore::loadValues(sqlite3* db, MemoryStore& into, int& rc, std::strin
     return false;
   }
   sqlite3_stmt* row = select.get();
-  // The table has no rowid: its rows come in key order, the map's own, so each one goes in
-  // at the end after one comparison (a row out of order still lands in its place).
+  // The table has no rowid: its rows come in key order, the store's own, so each one goes
+  // in at the end after one comparison (a row out of order still lands in its place). Each
+  // column is fetched once and read through its value: a hundred thousand rows are read
+  // in a few milliseconds, and every call per row counts.
   auto& values = into.values_;
+  values.reserve(values.size() + rowsAbout(db));
   while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
-    const auto* keyText = static_cast<const char*>(sqlite3_column_blob(row, 0));
-    std::string key(keyText ? keyText : "", std::size_t(sqlite3_column_bytes(row, 0)));
+    sqlite3_value* keyColumn = sqlite3_column_value(row, 0);
+    const bool textKey = sqlite3_value_type(keyColumn) == SQLITE_TEXT;
+    const auto* keyText = static_cast<const char*>(sqlite3_value_blob(keyColumn));
+    std::string_view key(keyText ? keyText : "", std::size_t(sqlite3_value_bytes(keyColumn)));
     int kind = sqlite3_column_int(row, 1);
     // A row read from damaged pages may decode as anything: only rows a store writes count.
-    if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
+    sqlite3_value* value = kind == storeschema::kStringKind ? sqlite3_column_value(row, 3) : sqlite3_column_value(row, 2);
+    const int type = sqlite3_value_type(value);
+    if (!textKey) {
       kind = -1;
-    } else if (kind == storeschema::kIntKind && sqlite3_column_type(row, 2) != SQLITE_INTEGER) {
+    } else if (kind == storeschema::kIntKind && type != SQLITE_INTEGER) {
       kind = -1;
-    } else if (kind == storeschema::kStringKind && sqlite3_column_type(row, 3) != SQLITE_TEXT) {
+    } else if (kind == storeschema::kStringKind && type != SQLITE_TEXT) {
       kind = -1;
     }
     if (kind == storeschema::kIntKind) {
-      sqlite3_int64 value = sqlite3_column_int64(row, 2);
-      if (value >= std::numeric_limits<std::int32_t>::min() &&
-          value <= std::numeric_limits<std::int32_t>::max()) {
-        values.insert_or_assign(values.end(), std::move(key), std::int32_t(value));
+      sqlite3_int64 number = sqlite3_value_int64(value);
+      if (number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max()) {
+        MemoryStore::append(values, std::string(key), std::int32_t(number));
         continue;
       }
     } else if (kind == storeschema::kStringKind) {
-      const auto* text = static_cast<const char*>(sqlite3_column_blob(row, 3));
-      std::size_t size = std::size_t(sqlite3_column_bytes(row, 3));
-      values.insert_or_assign(values.end(), std::move(key), std::string(text ? text : "", size));
+      const auto* text = static_cast<const char*>(sqlite3_value_blob(value));
+      std::size_t size = std::size_t(sqlite3_value_bytes(value));
+      MemoryStore::append(values, std::string(key), std::string(text ? text : "", size));
       continue;
     }
-    log_.warn("preference store: skipped key \"" + key + "\" in " + file_.string() +
+    log_.warn("preference store: skipped key \"" + std::string(key) + "\" in " + file_.string() +
               ": not a 32-bit integer or a string; it reads as absent until written again");
   }
+  // A file of a few large values holds far fewer rows than its size suggests.
+  if (values.capacity() > 2 * values.size() + 64) values.shrink_to_fit();
   Status status = statusOf(db, rc);
   rc = status.rc;
   error = status.message;

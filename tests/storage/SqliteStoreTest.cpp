@@ -99,4 +99,43 @@ TEST(SqliteStore, RowsNoStoreWritesAreSkippedWithAWarning) {
   EXPECT_EQ(engine::openSqliteStore(file, log)->getInt("wide"), 1);
 }
 
+TEST(SqliteStore, ManyKeysAndLargeValuesReadBackInOrderAndTakeNewKeysBetween) {
+  TempDir dir;
+  const auto file = dir / "prefs.sqlite";
+  Quiet log;
+  engine::openSqliteStore(file, log)->setInt("Coin", 1);
+  constexpr int kKeys = 20000;
+  {
+    RawDb db(file);
+    db.exec("BEGIN");
+    // Written out of order, a few with values of many kilobytes among them.
+    for (int i = kKeys - 1; i >= 0; --i) {
+      std::string key = "'K" + std::to_string(i) + "'";
+      if (i % 1000 == 7) db.exec("INSERT INTO prefs VALUES(" + key + ", 1, NULL, printf('%.*c', 30000, 'x'))");
+      else if (i % 2) db.exec("INSERT INTO prefs VALUES(" + key + ", 1, NULL, 'v" + std::to_string(i) + "')");
+      else db.exec("INSERT INTO prefs VALUES(" + key + ", 0, " + std::to_string(i) + ", NULL)");
+    }
+    db.exec("COMMIT");
+  }
+  auto store = engine::openSqliteStore(file, log);
+  auto entries = store->entries();
+  ASSERT_EQ(entries.size(), std::size_t(kKeys + 1));
+  for (std::size_t i = 1; i < entries.size(); ++i) ASSERT_LT(entries[i - 1].key, entries[i].key);
+  EXPECT_EQ(store->getInt("K18000"), 18000);
+  EXPECT_EQ(store->getString("K17"), "v17");
+  EXPECT_EQ(store->getString("K1007").size(), 30000u);
+  EXPECT_EQ(store->getInt("Coin"), 1);
+  // New keys fall between the old ones; both kinds read back after reopening.
+  store->setInt("K10000a", 5);
+  store->setString("A", "first");
+  store->setInt("K10000", -3);
+  store.reset();
+  store = engine::openSqliteStore(file, log);
+  EXPECT_EQ(store->entries().size(), std::size_t(kKeys + 3));
+  EXPECT_EQ(store->entries().front().key, "A");
+  EXPECT_EQ(store->getInt("K10000a"), 5);
+  EXPECT_EQ(store->getInt("K10000"), -3);
+  EXPECT_EQ(log.count(engine::LogLevel::Warning), 0u);
+}
+
 }  // namespace
