@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/ui/TextBreaks.h"
@@ -19,13 +20,23 @@ std::string InputField::clean(std::string_view utf8) const {
 void InputField::setText(std::string text) {
   selectedAll_ = false;
   if (characterLimit) {
-    std::string whole = text;
-    truncateUtf16(text, characterLimit);
+    // A UTF-16 unit takes at most 4 bytes: the limit's worth of bytes is enough to count in.
+    std::size_t cut = text.size();
+    if (characterLimit < text.size()) {
+      std::string fits = text.substr(0, std::min(text.size(), characterLimit * 4));
+      truncateUtf16(fits, characterLimit);
+      cut = fits.size();
+    }
     // A cut never leaves half a character a player sees (a letter without its accent).
-    if (text.size() < whole.size()) {
+    // Whether a character ends at the cut depends on the text before it and on the next
+    // code point only, so the characters are found in the text up to a little past the cut,
+    // not in all of a long paste.
+    if (cut < text.size()) {
+      std::size_t look = std::min(text.size(), cut + kCutLookahead);
+      while (look < text.size() && (static_cast<unsigned char>(text[look]) & 0xC0) == 0x80) ++look;
       std::size_t keep = 0;
-      for (std::size_t b : graphemeBounds(whole))
-        if (b <= text.size()) keep = b;
+      for (std::size_t b : graphemeBounds(std::string_view(text).substr(0, look)))
+        if (b <= cut) keep = b;
       text.resize(keep);
     }
   }

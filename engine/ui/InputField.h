@@ -57,6 +57,8 @@ class InputField : public Component {
 
  private:
   friend class UiInput;
+  // Bytes past a cut that are looked at to tell whether a character ends there.
+  static constexpr std::size_t kCutLookahead = 64;
   void notify();
   std::string clean(std::string_view utf8) const;
   std::string text_;

@@ -9,6 +9,7 @@
 #include "engine/layout/SceneFile.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/TextBreaks.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/Utf8.h"
 #include "engine/ui/Widgets.h"
@@ -194,6 +195,37 @@ TEST(Utf16, TruncatingKeepsWholeCodePointsThatFitAndNeverSplitsAPair) {
   f->characterLimit = 4;
   ASSERT_TRUE(w.h.paste("Canvas/Field", "ab" + emoji + std::string(200000, 'x')));
   EXPECT_EQ(f->text(), "ab" + emoji);
+}
+
+// A limited field cuts a long paste where it would cut the whole text had it looked at all of
+// it: at the last character boundary within the limit, however far the character at the cut
+// reaches past it.
+TEST(Utf16, ALimitedFieldCutsALongPasteAtTheSameCharacterAsTheWholeTextGives) {
+  const std::string accent = "e\xCC\x81", family = "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7",
+                    flag = "\xF0\x9F\x87\xAF\xF0\x9F\x87\xB5", acute = "\xCC\x81";
+  std::string zalgo = "z";
+  for (int i = 0; i < 200; ++i) zalgo += acute;  // one character of 401 bytes
+  std::string flags;
+  for (int i = 0; i < 9; ++i) flags += flag;  // nine flags of two regional indicators each
+  const std::string tail(5000, 'x');
+  const std::string texts[] = {"abc" + accent + tail, "ab" + family + family + tail, flags + tail,
+                               "a" + zalgo + tail, "abcd" + zalgo + tail, accent + accent + accent + tail};
+  World w;
+  auto* f = w.get<engine::InputField>("Canvas/Field");
+  for (const std::string& text : texts) {
+    for (std::size_t limit : {1u, 2u, 3u, 4u, 5u, 7u, 11u, 18u, 19u, 20u}) {
+      std::string fits = text;
+      engine::truncateUtf16(fits, limit);
+      std::size_t expected = 0;
+      for (std::size_t b : engine::graphemeBounds(text))
+        if (b <= fits.size()) expected = b;
+      f->characterLimit = 0;
+      f->setText("");
+      f->characterLimit = limit;
+      f->paste(text);
+      EXPECT_EQ(f->text(), text.substr(0, expected)) << "limit " << limit << ", text of " << text.size() << " bytes";
+    }
+  }
 }
 
 TEST(SceneFileTest, ErrorsNameTheFileThePathAndTheField) {
