@@ -141,8 +141,10 @@ std::vector<engine::AuditState> buildStates() {
         "host StartManager LoginResult \"" + hostFailure(length) + "\"\n");
   }
   add("start", "name", loggedIn + "wait 2\n");
-  add("start", "name-stress", loggedIn + "wait 2\ntype Canvas/FirstInPanel/NameField \"\"\n"
-                                         "paste Canvas/FirstInPanel/NameField WWWWWWWWWWWWWWWW\n");
+  // The field opens with a rolled name: emptied first, so the longest name is 16 W.
+  std::string emptied = "tap Canvas/FirstInPanel/NameField\n";
+  for (int i = 0; i < 16; ++i) emptied += "key backspace\n";
+  add("start", "name-stress", loggedIn + "wait 2\n" + emptied + "paste Canvas/FirstInPanel/NameField WWWWWWWWWWWWWWWW\n");
   add("start", "returning", profile("mid") + "load StartScene\n");
   add("start", "delete-dialog", profile("mid") + "load StartScene\ntap Canvas/DeleteUserEntry/DeleteUserBtn\n");
 
