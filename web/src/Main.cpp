@@ -88,7 +88,7 @@ int main() {
   // The page outlives main: the engine and what it drives stay until the page closes.
   auto* eng = theEngine = new engine::Engine(config);
   eng->log().info("assets: " + config.assets.string());
-  eng->setPrefs(web::savingStore(engine::openSqliteStore(engine::prefsFile(web::kDataDir), eng->log())));
+  eng->setPrefs(web::savingStore(engine::openSqliteStore(engine::prefsFile(web::kDataDir), eng->log()), web::requestSave));
   eng->network().setSystemReader([] {
     return pageIsOnline() ? engine::Reachability::LocalAreaNetwork : engine::Reachability::NotReachable;
   });
@@ -96,7 +96,7 @@ int main() {
   // The host's question before it charges: the game's own panel, as in the desktop's window.
   hostOptions.confirmPurchase = host::askInGame(*eng);
   hostOptions.desktopUser = "player";
-  eng->bridge().setBackend(web::savingHost(host::makeDesktopHost(eng->bridge(), web::kDataDir, hostOptions, eng->log())));
+  eng->bridge().setBackend(web::savingHost(host::makeDesktopHost(eng->bridge(), web::kDataDir, hostOptions, eng->log()), web::requestSave));
   game::registerGame(*eng);
   engine::useMixerAudio(*eng);
   auto* harness = theHarness = new engine::Harness(*eng);

@@ -7,6 +7,7 @@
 // once, so it starts before the write's frame ends; the page also mirrors when it is
 // hidden or closed. Requests made while a mirror runs are folded into one more mirror after
 // it. storage.js's `whenSaved()` resolves once everything asked for is in IndexedDB.
+#include <functional>
 #include <memory>
 
 #include "engine/bridge/HostBridge.h"
@@ -19,11 +20,14 @@ inline constexpr const char* kDataDir = "/data";
 // Asks the page to mirror /data into IndexedDB (returns at once).
 void requestSave();
 
-// `store`, asking for a mirror after each write that reaches its file.
-std::unique_ptr<engine::PrefStore> savingStore(std::unique_ptr<engine::PrefStore> store);
+// `store`, calling `save` (requestSave in the page) after each write that reaches its
+// file: a set, a delete-all, or the commit of an outermost transaction (the writes inside
+// one reach the file only then; a rolled back one asks for nothing), and after a flush.
+// Reads ask for nothing.
+std::unique_ptr<engine::PrefStore> savingStore(std::unique_ptr<engine::PrefStore> store, std::function<void()> save);
 
-// `host`, asking for a mirror after each call (the host keeps accounts, purchases and
-// analytics in /data).
-std::unique_ptr<engine::HostBackend> savingHost(std::unique_ptr<engine::HostBackend> host);
+// `host`, calling `save` after each call, one that throws too (the host keeps accounts,
+// purchases and analytics in /data).
+std::unique_ptr<engine::HostBackend> savingHost(std::unique_ptr<engine::HostBackend> host, std::function<void()> save);
 
 }  // namespace web
