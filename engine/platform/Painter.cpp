@@ -203,8 +203,10 @@ std::vector<PixelRect> Painter::extents(const DisplayList& list, const CanvasVie
   out.reserve(list.commands.size());
   for (const DrawCommand& c : list.commands) {
     PixelRect r = extent(c);
-    // A pixel of margin: edges rounded one way in one frame and the other in the next.
-    if (r.w > 0 && r.h > 0) r = {r.x - 1, r.y - 1, r.w + 2, r.h + 2};
+    // A pixel of margin: edges rounded one way in one frame and the other in the next. A
+    // video picture fills exactly the rectangle it is drawn in, rounded as it is drawn:
+    // without a margin a new picture repaints that rectangle and nothing around it.
+    if (r.w > 0 && r.h > 0 && !std::holds_alternative<VideoCommand>(c)) r = {r.x - 1, r.y - 1, r.w + 2, r.h + 2};
     out.push_back(r);
   }
   return out;
