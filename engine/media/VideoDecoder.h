@@ -17,8 +17,8 @@
 // call keep the size they were made at.
 //
 // Memory: at most kMaxPictures pictures of width * height * 1.5 bytes are ever allocated (the
-// queue, the picture handed out and the one being copied share them), 2.42 MB for a
-// 640x360 clip at its own size, 3.78 MB at 800x450; besides, FFmpeg's decoder keeps its
+// queue, the picture handed out and the one being copied share them), 3.11 MB for a
+// 640x360 clip at its own size, 4.86 MB at 800x450; besides, FFmpeg's decoder keeps its
 // reference pictures (width * height * 1.5 bytes each at the clip's size, as many as the
 // stream asks for). pictureBytes() tells the first figure.
 //
@@ -48,7 +48,7 @@ class VideoClip;
 
 class VideoDecoder {
  public:
-  static constexpr int kQueueFrames = 6;
+  static constexpr int kQueueFrames = 8;
   static constexpr int kRefillAt = 2;
   static constexpr int kMaxPictures = kQueueFrames + 1;
 
