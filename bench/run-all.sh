@@ -191,7 +191,7 @@ for name, what in (("BM_BattleStep", "battle rule, per 100 ticks of a level-10 b
 
 c = get(runs("bench_video"), "BM_DecodeConvertFrame")
 if c:
-    row("decode and convert one 640x360 H.264 frame", show(c["ns_per_frame"] * 1e-9),
+    row("decode one 640x360 H.264 frame, copy out its planes", show(c["ns_per_frame"] * 1e-9),
         show(c["ffmpeg_ns_per_frame"] * 1e-9) + " (ffmpeg -threads 1)", f"{c['ratio']:.2f}", "ratio ≤ 1.3",
         c["ratio"] <= 1.3)
 
