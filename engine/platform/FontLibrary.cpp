@@ -155,14 +155,14 @@ FontLibrary::Face FontLibrary::load(const std::filesystem::path& assetFonts, con
     if (std::optional<std::string> bytes = readAssetFile(remembered, why); bytes && !bytes->empty()) {
       f.file = remembered;
       f.from = Face::From::Remembered;
-      f.bytes.assign(bytes->begin(), bytes->end());
+      f.bytes = std::move(*bytes);
       return f;
     }
   }
   if (f.file.empty()) f.file = locate(bold, f.error);
   if (f.file.empty()) return f;
   std::optional<std::string> bytes = readAssetFile(f.file, why);
-  if (bytes) f.bytes.assign(bytes->begin(), bytes->end());
+  if (bytes) f.bytes = std::move(*bytes);
   if (f.bytes.empty()) f.error = "cannot read " + f.file.string() + " (reinstall fonts-dejavu-core)";
   return f;
 }
@@ -358,7 +358,7 @@ int FontLibrary::fallbackIndex(char32_t codePoint, bool colour) {
       Fallback fb;
       fb.where = *where;
       std::string why;
-      if (std::optional<std::string> bytes = readAssetFile(where->file, why)) fb.bytes.assign(bytes->begin(), bytes->end());
+      if (std::optional<std::string> bytes = readAssetFile(where->file, why)) fb.bytes = std::move(*bytes);
       if (fb.bytes.empty()) log_.warn("fonts: cannot read the fallback font " + where->file.string() + ": " + why);
       fallbacks_.push_back(std::move(fb));
       index = int(fallbacks_.size()) - 1;

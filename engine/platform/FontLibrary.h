@@ -102,7 +102,7 @@ class FontLibrary {
  private:
   struct Face {
     std::filesystem::path file;
-    std::vector<unsigned char> bytes;  // empty: not found or unreadable
+    std::string bytes;  // the file's; empty: not found or unreadable
     std::string error;
     enum class From { Assets, Remembered, Fontconfig } from = From::Fontconfig;
   };
@@ -123,7 +123,7 @@ class FontLibrary {
 
   struct Fallback {
     FaceFile where;
-    std::vector<unsigned char> bytes;
+    std::string bytes;
     std::map<std::pair<int, bool>, std::pair<TTF_Font*, float>> open;  // font, scale
   };
   // The fallback face for a character (one grapheme cluster) the main face lacks, or -1.
