@@ -9,6 +9,13 @@
 
 #include <nlohmann/json.hpp>
 
+#if !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <charconv>
@@ -116,6 +123,45 @@ namespace {
 constexpr const char* kRememberedKeys[2] = {"regular", "bold"};
 }
 
+FontLibrary::Bytes FontLibrary::Bytes::read(const std::filesystem::path& locator, std::string& why) {
+  Bytes b;
+#if !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(locator, ec)) {
+    int fd = ::open(locator.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size > 0) {
+      void* at = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (at != MAP_FAILED) {
+        b.mapped_ = at;
+        b.mappedSize_ = std::size_t(st.st_size);
+      }
+    }
+    if (fd >= 0) ::close(fd);
+    if (b.mapped_) return b;
+  }
+#endif
+  if (std::optional<std::string> bytes = readAssetFile(locator, why)) b.read_ = std::move(*bytes);
+  return b;
+}
+
+FontLibrary::Bytes& FontLibrary::Bytes::operator=(Bytes&& other) noexcept {
+  if (this == &other) return *this;
+  unmap();
+  read_ = std::move(other.read_);
+  mapped_ = std::exchange(other.mapped_, nullptr);
+  mappedSize_ = std::exchange(other.mappedSize_, 0);
+  return *this;
+}
+
+void FontLibrary::Bytes::unmap() {
+#if !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+  if (mapped_) ::munmap(mapped_, mappedSize_);
+#endif
+  mapped_ = nullptr;
+  mappedSize_ = 0;
+}
+
 FontLibrary::Remembered FontLibrary::readRemembered(const std::filesystem::path& file) {
   Remembered r;
   std::ifstream in(file, std::ios::binary);
@@ -152,17 +198,16 @@ FontLibrary::Face FontLibrary::load(const std::filesystem::path& assetFonts, con
   std::string why;
   if (f.file.empty() && !remembered.empty()) {
     // Read here; whether it is still our face is checked where SDL2_ttf may open it.
-    if (std::optional<std::string> bytes = readAssetFile(remembered, why); bytes && !bytes->empty()) {
+    if (Bytes bytes = Bytes::read(remembered, why); !bytes.empty()) {
       f.file = remembered;
       f.from = Face::From::Remembered;
-      f.bytes = std::move(*bytes);
+      f.bytes = std::move(bytes);
       return f;
     }
   }
   if (f.file.empty()) f.file = locate(bold, f.error);
   if (f.file.empty()) return f;
-  std::optional<std::string> bytes = readAssetFile(f.file, why);
-  if (bytes) f.bytes = std::move(*bytes);
+  f.bytes = Bytes::read(f.file, why);
   if (f.bytes.empty()) f.error = "cannot read " + f.file.string() + " (reinstall fonts-dejavu-core)";
   return f;
 }
@@ -358,7 +403,7 @@ int FontLibrary::fallbackIndex(char32_t codePoint, bool colour) {
       Fallback fb;
       fb.where = *where;
       std::string why;
-      if (std::optional<std::string> bytes = readAssetFile(where->file, why)) fb.bytes = std::move(*bytes);
+      fb.bytes = Bytes::read(where->file, why);
       if (fb.bytes.empty()) log_.warn("fonts: cannot read the fallback font " + where->file.string() + ": " + why);
       fallbacks_.push_back(std::move(fb));
       index = int(fallbacks_.size()) - 1;

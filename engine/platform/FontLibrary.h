@@ -100,9 +100,29 @@ class FontLibrary {
   static void fallbackArrived();
 
  private:
+  // A font file's bytes: mapped where the file is one of the file system's (only the pages
+  // FreeType reads come into memory: a few of a face's 700 KB for a screen of Latin text),
+  // else read whole through the asset interface.
+  class Bytes {
+   public:
+    Bytes() = default;
+    static Bytes read(const std::filesystem::path& locator, std::string& why);
+    Bytes(Bytes&& other) noexcept { *this = std::move(other); }
+    Bytes& operator=(Bytes&& other) noexcept;
+    ~Bytes() { unmap(); }
+    const char* data() const { return mapped_ ? static_cast<const char*>(mapped_) : read_.data(); }
+    std::size_t size() const { return mapped_ ? mappedSize_ : read_.size(); }
+    bool empty() const { return size() == 0; }
+
+   private:
+    void unmap();
+    std::string read_;
+    void* mapped_ = nullptr;
+    std::size_t mappedSize_ = 0;
+  };
   struct Face {
     std::filesystem::path file;
-    std::string bytes;  // the file's; empty: not found or unreadable
+    Bytes bytes;  // the file's; empty: not found or unreadable
     std::string error;
     enum class From { Assets, Remembered, Fontconfig } from = From::Fontconfig;
   };
@@ -123,7 +143,7 @@ class FontLibrary {
 
   struct Fallback {
     FaceFile where;
-    std::string bytes;
+    Bytes bytes;
     std::map<std::pair<int, bool>, std::pair<TTF_Font*, float>> open;  // font, scale
   };
   // The fallback face for a character (one grapheme cluster) the main face lacks, or -1.
