@@ -109,4 +109,18 @@ TEST(PageStorage, EveryHostCallIsMirroredAfterItAlsoOneThatThrows) {
   EXPECT_EQ(mirroredAfter, (std::vector<std::size_t>{1, 2}));
 }
 
+TEST(PageStorage, ThePlayersAnswerToThePurchaseQuestionIsMirroredAfterItsSaleIsRecorded) {
+  host::ConfirmAnswered later;  // the player answers after the host call has returned
+  std::vector<std::string> events;
+  auto confirm = web::savingConfirm([&](const host::PurchaseQuestion&, host::ConfirmAnswered a) { later = std::move(a); },
+                                    [&] { events.push_back("mirror"); });
+  confirm(host::PurchaseQuestion{}, [&](host::ConfirmAnswer a) {
+    events.push_back(a == host::ConfirmAnswer::Buy ? "recorded" : "declined");
+  });
+  EXPECT_TRUE(events.empty()) << "asking writes nothing";
+  ASSERT_TRUE(later);
+  later(host::ConfirmAnswer::Buy);
+  EXPECT_EQ(events, (std::vector<std::string>{"recorded", "mirror"}));
+}
+
 }  // namespace

@@ -94,7 +94,8 @@ int main() {
   });
   host::DesktopHostOptions hostOptions;
   // The host's question before it charges: the game's own panel, as in the desktop's window.
-  hostOptions.confirmPurchase = host::askInGame(*eng);
+  // The answer comes outside any host call: the sale it records is mirrored after it.
+  hostOptions.confirmPurchase = web::savingConfirm(host::askInGame(*eng), web::requestSave);
   hostOptions.desktopUser = "player";
   eng->bridge().setBackend(web::savingHost(host::makeDesktopHost(eng->bridge(), web::kDataDir, hostOptions, eng->log()), web::requestSave));
   game::registerGame(*eng);

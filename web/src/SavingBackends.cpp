@@ -87,4 +87,14 @@ std::unique_ptr<engine::HostBackend> savingHost(std::unique_ptr<engine::HostBack
   return std::make_unique<SavingHost>(std::move(host), std::move(save));
 }
 
+host::PurchaseConfirm savingConfirm(host::PurchaseConfirm ask, std::function<void()> save) {
+  return [ask = std::move(ask), save = std::move(save)](const host::PurchaseQuestion& question,
+                                                        host::ConfirmAnswered answered) {
+    ask(question, [answered = std::move(answered), save](host::ConfirmAnswer answer) {
+      answered(answer);
+      save();
+    });
+  };
+}
+
 }  // namespace web
