@@ -83,8 +83,11 @@ enum PageType : std::uint8_t { kIndexInterior = 2, kTableInterior = 5, kIndexLea
 struct PageHeader {
   PageType type;
   std::uint32_t cells;
-  std::size_t pointers;    // where the cell pointer array starts
+  std::size_t pointers;     // where the cell pointer array starts
   std::uint32_t rightmost;  // interior pages: the last child
+  std::size_t content;      // where the cell content area starts
+  std::size_t freeblock;    // the first freeblock, 0 for none
+  std::uint32_t fragmented;  // the bytes of the content area in fragments, by the header
   bool interior() const { return type == kIndexInterior || type == kTableInterior; }
 };
 
@@ -96,15 +99,77 @@ std::optional<PageHeader> pageHeader(Bytes page, std::uint32_t number, std::uint
   auto type = PageType(std::uint8_t(page[at]));
   if (type != kIndexInterior && type != kTableInterior && type != kIndexLeaf && type != kTableLeaf)
     return std::nullopt;
-  PageHeader header{type, be16(page, at + 3), 0, 0};
+  PageHeader header{type, be16(page, at + 3), 0, 0, be16(page, at + 5), be16(page, at + 1),
+                    std::uint8_t(page[at + 7])};
   header.pointers = at + (header.interior() ? 12 : 8);
-  std::uint32_t content = be16(page, at + 5);
-  if (content == 0) content = 65536;
+  if (header.content == 0) header.content = 65536;
   const std::size_t pointersEnd = header.pointers + 2 * std::size_t(header.cells);
-  if (pointersEnd > pageSize || content > pageSize || (header.cells > 0 && content < pointersEnd))
+  if (pointersEnd > pageSize || header.content > pageSize ||
+      (header.cells > 0 && header.content < pointersEnd))
     return std::nullopt;
   if (header.interior()) header.rightmost = be32(page, at + 8);
   return header;
+}
+
+// A run of the bytes of a page: [start, end).
+struct Span {
+  std::size_t start = 0, end = 0;
+};
+
+// The bytes of `gaps` (the runs of a page's content area that no listed cell covers, in
+// order; `gapBytes` in all) that the freeblock chain starting at `head` leaves over; none when
+// that chain does not lie in the gaps: each block after the one before and inside one gap,
+// the last one pointing to 0.
+std::optional<std::size_t> leftByChain(Bytes page, const std::vector<Span>& gaps, std::size_t gapBytes,
+                                       std::size_t head) {
+  std::size_t floor = 0;  // where the next block may start: the chain only goes up, so it ends
+  auto gap = gaps.begin();
+  for (std::size_t block = head; block != 0; block = be16(page, block)) {
+    if (block < floor) return std::nullopt;
+    while (gap != gaps.end() && gap->end <= block) ++gap;
+    if (gap == gaps.end() || block < gap->start || block + 4 > gap->end) return std::nullopt;
+    const std::size_t size = be16(page, block + 2);
+    if (size < 4 || block + size > gap->end) return std::nullopt;
+    gapBytes -= size;
+    floor = block + size;
+  }
+  return gapBytes;
+}
+
+// Whether every byte of the cell content area of `page` is accounted for: in one of its
+// listed `cells`, in a block of its freeblock chain or among the fragments its header counts.
+// SQLite keeps every page to that sum exactly (its integrity check holds it to it). More bytes
+// left over are cells the page no longer lists, as when damage lowers its cell count: rows
+// lost. They are not read back as rows: nothing tells them from the cell of a deleted row,
+// which a damaged chain or count leaves over in the same way and which would bring an old
+// value back. Fewer bytes left over than the count says lose nothing.
+// The header holds the chain's head too: when the chain it points to does not read, a chain
+// from any other start in the gaps (or none) that balances shows that nothing is missing.
+bool contentAccountedFor(Bytes page, const PageHeader& header, std::size_t usable,
+                         std::vector<Span> cells) {
+  if (page.size() < usable) return false;  // cut off: its end is not there to account for
+  std::sort(cells.begin(), cells.end(), [](const Span& a, const Span& b) { return a.start < b.start; });
+  std::vector<Span> gaps;
+  std::size_t gapBytes = 0;
+  std::size_t at = std::min(header.content, cells.empty() ? usable : cells.front().start);
+  auto gapUpTo = [&](std::size_t end) {
+    if (end <= at) return;
+    gaps.push_back({at, end});
+    gapBytes += end - at;
+  };
+  for (const Span& cell : cells) {
+    gapUpTo(cell.start);
+    at = std::max(at, cell.end);
+  }
+  gapUpTo(usable);
+  auto balances = [&](std::optional<std::size_t> left) { return left && *left <= header.fragmented; };
+  std::optional<std::size_t> left = leftByChain(page, gaps, gapBytes, header.freeblock);
+  if (left) return balances(left);
+  if (balances(gapBytes)) return true;
+  for (const Span& gap : gaps)
+    for (std::size_t head = gap.start; head + 4 <= gap.end; ++head)
+      if (balances(leftByChain(page, gaps, gapBytes, head))) return true;
+  return false;
 }
 
 // Reads a variable-length integer of the format at `at`; false when it runs off `b`.
@@ -320,28 +385,34 @@ class RowReader {
     auto header = pageHeader(page, number, image_.pageSize());
     if (!header || (header->type != kIndexLeaf && header->type != kIndexInterior)) return false;
     bool whole = true;
+    std::vector<Span> cells;
+    cells.reserve(header->cells);
     for (std::uint32_t cell = 0; cell < header->cells; ++cell) {
       std::uint32_t child = 0;
-      auto payload = cellPayload(page, *header, cell, child);
+      Span extent;
+      auto payload = cellPayload(page, *header, cell, child, &extent);
       if (header->interior()) whole = (child && walk(child, depth + 1)) && whole;
       auto columns = payload ? decodeRecord(*payload) : std::nullopt;
       if (!columns) {
         whole = false;
         continue;
       }
+      cells.push_back(extent);
       if (auto row = storeRow(*columns)) rows_.emplace(std::move(row->key), std::move(row->value));
     }
     if (header->interior()) whole = walk(header->rightmost, depth + 1) && whole;
-    return whole;
+    return whole && contentAccountedFor(page, *header, usable_, std::move(cells));
   }
 
-  // The payload of cell `index` of `page` (a record; overflow pages followed), and for
-  // interior pages the child to its left. Null when any of it is not there.
+  // The payload of cell `index` of `page` (a record; overflow pages followed), for interior
+  // pages the child to its left, and for index pages the bytes the cell takes on the page
+  // (`extent`, when given). Null when any of it is not there.
   std::optional<std::string> cellPayload(Bytes page, const PageHeader& header, std::uint32_t index,
-                                         std::uint32_t& child) {
+                                         std::uint32_t& child, Span* extent = nullptr) {
     std::size_t pointer = header.pointers + 2 * std::size_t(index);
     if (pointer + 2 > page.size()) return std::nullopt;
     std::size_t at = be16(page, pointer);
+    const std::size_t start = at;
     if (at < header.pointers || at >= usable_) return std::nullopt;
     if (header.interior()) {
       if (at + 4 > page.size()) return std::nullopt;
@@ -357,6 +428,9 @@ class RowReader {
     }
     const std::uint64_t local = localSize(size, header.type == kTableLeaf);
     if (at + local > page.size() || at + local > usable_) return std::nullopt;
+    // A cell spills over with the number of its first overflow page, and takes 4 bytes at least.
+    const std::size_t end = std::max(at + local + (local < size ? 4 : 0), start + 4);
+    if (extent) *extent = {start, std::min<std::size_t>(end, usable_)};
     std::string payload(page.substr(at, local));
     if (local == size) return payload;
     if (at + local + 4 > page.size()) return std::nullopt;

@@ -17,11 +17,16 @@
 // log's header when the log has a commit, else from the page size that makes the most
 // pages read as b-tree pages (so a damaged header costs nothing). The table is found by
 // name in the schema on page 1 and its b-tree walked from the root. When that walk meets
-// damage (a page that does not read, a cell that does not decode, a missing root), every
-// other page that reads as a page of an index b-tree and is not on the free list is read
-// too, and each key not found yet is taken from it: this finds the rows behind a damaged
-// interior page or header. A page cut off by the end of the file gives the cells that lie
-// wholly in the bytes that are there.
+// damage (a page that does not read, a cell that does not decode, a missing root, a page
+// that lists fewer cells than it holds: below), every other page that reads as a page of an
+// index b-tree and is not on the free list is read too, and each key not found yet is taken
+// from it: this finds the rows behind a damaged interior page or header. A page cut off by
+// the end of the file gives the cells that lie wholly in the bytes that are there.
+// A page of the table whose content area holds bytes that neither its listed cells, its
+// freeblocks nor its count of fragmented bytes account for (as when damage lowers its cell
+// count) has lost rows. Those bytes are not read as rows, since the cell of a deleted row
+// can look the same. A sound file accounts for every byte, also after deletes, with
+// overflow pages and in its log.
 //
 // Rows that a store does not write (another number of columns, an unknown kind, a value of
 // the wrong type, an integer beyond 32 bits) are left out, as the store leaves them out
@@ -37,7 +42,8 @@ namespace engine {
 
 struct StoreFileRows {
   std::vector<PrefEntry> entries;  // sorted by key, each key once
-  // The table's b-tree read from its root to every leaf without a fault.
+  // The table's b-tree read from its root to every leaf without a fault, every byte of its
+  // pages accounted for: no row was lost.
   bool complete = false;
 };
 

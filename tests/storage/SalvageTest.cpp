@@ -8,12 +8,15 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <random>
 #include <set>
 
 #include "RawDb.h"
 #include "StoreFixtures.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PrefStore.h"
+#include "engine/storage/StoreFileReader.h"
+#include "engine/storage/StoreSchema.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -71,6 +74,7 @@ struct Fixture {
   std::string bytes;
   Rows rows;
   std::map<std::string, std::set<std::uint32_t>> pages;
+  std::uint32_t root = 0;  // the table's interior page
 
   Fixture() {
     TempDir dir;
@@ -90,6 +94,8 @@ struct Fixture {
     }
     bytes = readBytes(file);
     pages = pagesOfRows(file, rows);
+    const std::string rootPage = RawDb(file).text("SELECT rootpage FROM sqlite_schema WHERE name = 'prefs'");
+    root = std::uint32_t(std::stoul(rootPage));
   }
 };
 
@@ -109,6 +115,15 @@ void scramblePage(std::string& bytes, std::uint32_t page) {
                 randomBytes(kFixturePageSize, page));
 }
 
+// Lowers the count of cells in the b-tree header of `page` (not page 1) by one: the last
+// cell is no longer listed, but its bytes stay where they are.
+void dropLastCell(std::string& bytes, std::uint32_t page) {
+  const std::size_t count = std::size_t(page - 1) * kFixturePageSize + 3;
+  const int cells = std::uint8_t(bytes[count]) << 8 | std::uint8_t(bytes[count + 1]);
+  bytes[count] = char((cells - 1) >> 8);
+  bytes[count + 1] = char(cells - 1);
+}
+
 struct Damage {
   std::string name;
   std::function<void(std::string& bytes)> change;
@@ -123,7 +138,12 @@ std::vector<Damage> damageCases() {
                            std::size_t(2 * kFixturePageSize + 1500), fixture().bytes.size() / 2,
                            fixture().bytes.size() - kFixturePageSize / 2, fixture().bytes.size() - 1})
     cases.push_back({"cut to " + std::to_string(keep) + " bytes", [keep](std::string& b) { b.resize(keep); }});
-  cases.push_back({"the interior page", [](std::string& b) { scramblePage(b, pageOf("Key000")); }});
+  cases.push_back({"the interior page", [](std::string& b) { scramblePage(b, fixture().root); }});
+  // The page still reads, with one cell fewer: the row is lost and must be told.
+  cases.push_back({"a leaf's cell count lowered",
+                   [](std::string& b) { dropLastCell(b, pageOf("Key300")); }});
+  cases.push_back({"the interior page's cell count lowered",
+                   [](std::string& b) { dropLastCell(b, fixture().root); }});
   cases.push_back({"a leaf in the middle", [](std::string& b) { scramblePage(b, pageOf("Key300")); }});
   cases.push_back({"an overflow page", [](std::string& b) { scramblePage(b, lastPageOf("Key200 long")); }});
   cases.push_back({"header and a leaf", [](std::string& b) {
@@ -160,6 +180,7 @@ TEST(Salvage, EveryRowOnAnUndamagedPageIsKeptAndTheStoreSavesAfterwards) {
   const Fixture& base = fixture();
   ASSERT_GE(pageCount(), 8u);
   ASSERT_GT(base.pages.at("Key200 long").size(), 2u) << "the long text has overflow pages";
+  ASSERT_EQ(base.bytes[std::size_t(base.root - 1) * kFixturePageSize], 2) << "the root is an interior page";
   for (const Damage& damage : damageCases()) {
     SCOPED_TRACE(damage.name);
     TempDir dir;
@@ -246,6 +267,123 @@ TEST(Salvage, TheLogsCommittedWritesAreReadOverADamagedDatabase) {
   EXPECT_EQ(store->getString("Added"), "after the last checkpoint");
   EXPECT_EQ(store->entries().size(), fixture().rows.size() + 1);
   EXPECT_FALSE(store->health().partlyRead);
+}
+
+// A file as years of play leave it: rows deleted one by one and all at once (Delete User),
+// values rewritten shorter and longer, long texts on overflow pages, so that its pages hold
+// freeblocks, fragments and the stale cells of deleted rows; the last writes still in the
+// log. Written by SQLite itself, with the store's table.
+struct WornFile {
+  std::string database;  // the file alone, every write checkpointed into it
+  std::string withLogDatabase, log;  // the file and its log while the writer was open
+  Rows live;
+  std::set<std::string> deleted;  // keys that once held a value and hold none now
+  std::vector<std::uint32_t> leaves;  // the table's leaf pages
+
+  WornFile() {
+    TempDir dir;
+    const auto file = dir / "worn.sqlite";
+    std::mt19937 random(29);
+    {
+      RawDb db(file);
+      db.exec(engine::storeschema::kJournalMode);
+      db.exec(engine::storeschema::kCreateTable);
+      auto write = [&](int phase, int count) {
+        for (int i = 0; i < count; ++i) {
+          const std::string key = "K" + std::to_string(phase) + "_" + std::to_string(random() % 900);
+          deleted.insert(key);
+          if (random() % 4 == 0) {
+            db.exec("DELETE FROM prefs WHERE key = '" + key + "'");
+          } else if (random() % 3 == 0) {
+            db.exec("INSERT OR REPLACE INTO prefs VALUES('" + key + "', 0, " +
+                    std::to_string(int(random()) / 3) + ", NULL)");
+          } else {
+            const std::size_t length = random() % 50 == 0 ? 5000 + random() % 5000 : random() % 90;
+            db.exec("INSERT OR REPLACE INTO prefs VALUES('" + key + "', 1, NULL, '" +
+                    std::string(length, char('a' + random() % 26)) + "')");
+          }
+        }
+      };
+      write(1, 3000);
+      db.exec(engine::storeschema::kDeleteAll);
+      write(2, 2000);
+      db.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+      write(2, 600);
+      withLogDatabase = readBytes(file);
+      log = readBytes(fs::path(file.string() + "-wal"));
+      for (const auto& row : db.rows(engine::storeschema::kSelectAll)) {
+        deleted.erase(row[0]);
+        if (row[1] == "0") live.emplace(row[0], std::int32_t(std::stol(row[2])));
+        else live.emplace(row[0], row[3]);
+      }
+      EXPECT_EQ(db.text("PRAGMA integrity_check"), "ok");
+      for (const auto& row : db.rows("SELECT pageno FROM dbstat WHERE name = 'prefs' AND pagetype = 'leaf'"))
+        leaves.push_back(std::uint32_t(std::stoul(row[0])));
+    }
+    database = readBytes(file);
+  }
+
+  // The leaf page's header field at `at` (2 bytes) or, for `at` 7, its fragment count.
+  int field(std::uint32_t page, std::size_t at) const {
+    const std::size_t header = std::size_t(page - 1) * kFixturePageSize;
+    if (at == 7) return std::uint8_t(database[header + 7]);
+    return std::uint8_t(database[header + at]) << 8 | std::uint8_t(database[header + at + 1]);
+  }
+};
+
+const WornFile& wornFile() {
+  static const WornFile made;
+  return made;
+}
+
+Rows rowsOf(const engine::StoreFileRows& read) {
+  Rows rows;
+  for (const auto& entry : read.entries) rows.emplace(entry.key, entry.value);
+  return rows;
+}
+
+TEST(Salvage, AWornFileThatIsNotDamagedReadsWholeWithAndWithoutItsLog) {
+  const WornFile& worn = wornFile();
+  int withFreeblocks = 0, withFragments = 0;
+  for (std::uint32_t leaf : worn.leaves) {
+    withFreeblocks += worn.field(leaf, 1) != 0;
+    withFragments += worn.field(leaf, 7) != 0;
+  }
+  ASSERT_GT(withFreeblocks, 0) << "the fixture has freeblocks";
+  ASSERT_GT(withFragments, 0) << "the fixture has fragments";
+  ASSERT_GT(worn.log.size(), 0u);
+  for (bool withLog : {false, true}) {
+    SCOPED_TRACE(withLog ? "with its log" : "checkpointed");
+    auto read = withLog ? engine::readStoreFile(worn.withLogDatabase, worn.log)
+                        : engine::readStoreFile(worn.database, "");
+    EXPECT_TRUE(read.complete) << "nothing is lost, so nothing is told";
+    EXPECT_TRUE(rowsOf(read) == worn.live);
+  }
+}
+
+// The cell a lowered count no longer lists is lost: told, and not read back, since the
+// cell of a deleted row can stay on the page beside it (in a freeblock) and look the same.
+TEST(Salvage, ALeafThatListsACellFewerIsToldAndBringsNoDeletedRowBack) {
+  const WornFile& worn = wornFile();
+  int tried = 0;
+  for (std::uint32_t leaf : worn.leaves) {
+    if (worn.field(leaf, 1) == 0 || worn.field(leaf, 3) < 2) continue;  // a freeblock beside the cells
+    SCOPED_TRACE("leaf " + std::to_string(leaf));
+    ++tried;
+    std::string bytes = worn.database;
+    dropLastCell(bytes, leaf);
+    auto read = engine::readStoreFile(bytes, "");
+    EXPECT_FALSE(read.complete);
+    Rows rows = rowsOf(read);
+    EXPECT_EQ(rows.size(), worn.live.size() - 1);
+    for (const auto& [key, value] : rows) {
+      auto it = worn.live.find(key);
+      if (it == worn.live.end())
+        ADD_FAILURE() << "a row that is not live: " << key << (worn.deleted.count(key) ? " (deleted)" : "");
+      else EXPECT_TRUE(value == it->second) << key;
+    }
+  }
+  EXPECT_GT(tried, 0);
 }
 
 }  // namespace
