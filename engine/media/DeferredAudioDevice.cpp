@@ -18,7 +18,7 @@ AudioDevice::Channel DeferredAudioDevice::real(Channel ch) const {
 void DeferredAudioDevice::openNow() {
   if (device_) return;
   device_ = open_ ? open_() : nullptr;
-  if (!device_) device_ = std::make_unique<HeadlessAudioDevice>();
+  if (!device_) device_ = std::make_unique<HeadlessAudioDevice>(log_);
   real_.assign(kept_.size(), -1);
   for (Channel ch = 0; ch < Channel(kept_.size()); ++ch) {
     const Kept& k = kept_[ch];

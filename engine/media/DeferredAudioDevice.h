@@ -13,7 +13,8 @@
 // position() is 0; advance() does nothing; pauses are kept. On openNow() each open channel is
 // opened on the real device with its volume and mute, and a played one starts there from
 // its beginning; then the pause is passed on. Channel numbers stay what they were.
-// When the function gives no device, a HeadlessAudioDevice takes its place (no sound).
+// When the function gives no device, a HeadlessAudioDevice takes its place (no sound); it
+// tells the log given here, once a file, of a sound file it cannot read.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -25,7 +26,7 @@ namespace engine {
 class DeferredAudioDevice : public AudioDevice {
  public:
   using Opener = std::function<std::unique_ptr<AudioDevice>()>;
-  explicit DeferredAudioDevice(Opener open) : open_(std::move(open)) {}
+  explicit DeferredAudioDevice(Opener open, Log* log = nullptr) : open_(std::move(open)), log_(log) {}
 
   // Opens the real device, once; later calls do nothing.
   void openNow();
@@ -57,6 +58,7 @@ class DeferredAudioDevice : public AudioDevice {
   Channel real(Channel ch) const;
 
   Opener open_;
+  Log* log_;
   std::unique_ptr<AudioDevice> device_;
   std::vector<Kept> kept_;       // before the output opens
   std::vector<Channel> real_;    // ours -> the device's, once it is open; -1 closed

@@ -240,7 +240,7 @@ void useMixerAudio(Engine& engine) {
     auto device = MixerAudioDevice::open(log, error);
     if (!device) log.warn("audio: " + error + "; the game runs without sound");
     return device;
-  }));
+  }, &log));
 }
 
 }  // namespace engine

@@ -5,8 +5,11 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/media/AudioDevice.h"
 #include "engine/media/DeferredAudioDevice.h"
+#include "support/FileBytes.h"
+#include "support/TempDir.h"
 
 using engine::AudioClip;
 using engine::AudioDevice;
@@ -121,17 +124,28 @@ TEST(DeferredAudio, HandsTheChannelsOverWhenTheOutputOpens) {
   }
 }
 
-TEST(DeferredAudio, OpensOnceAndFallsBackToTheHeadlessDevice) {
+// Without the sound output, a sound file that cannot be read is still said in the log.
+TEST(DeferredAudio, OpensOnceAndFallsBackToTheHeadlessDeviceWhichLogs) {
+  engine::Log log;
+  log.setEcho(false);
+  TempDir dir;
+  writeBytes(dir / "broken.ogg", "not a sound");
   int opened = 0;
-  DeferredAudioDevice device([&]() -> std::unique_ptr<AudioDevice> {
-    ++opened;
-    return nullptr;
-  });
+  DeferredAudioDevice device(
+      [&]() -> std::unique_ptr<AudioDevice> {
+        ++opened;
+        return nullptr;
+      },
+      &log);
   auto ch = device.open(kTune);
   device.play(ch, false);
+  auto broken = device.open(AudioClip{"MyS/broken", dir / "broken.ogg", 0});
+  device.play(broken, false);
   device.openNow();
   device.openNow();
   EXPECT_EQ(opened, 1);
   ASSERT_NE(dynamic_cast<HeadlessAudioDevice*>(device.device()), nullptr);
   EXPECT_TRUE(device.isPlaying(ch));
+  EXPECT_FALSE(device.isPlaying(broken));
+  EXPECT_EQ(log.countStartingWith("audio: cannot read the length of "), 1u);
 }
