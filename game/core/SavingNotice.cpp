@@ -38,6 +38,10 @@ void SavingNotice::install(engine::Engine& engine) {
   notice.text_ = &text;
 }
 
+bool SavingNotice::animating() const {
+  return engine().prefs().health().notSaving || banner_->visibleSelf();
+}
+
 void SavingNotice::onFrame(double) {
   auto& eng = engine();
   bool notSaving = eng.prefs().health().notSaving;

@@ -37,6 +37,9 @@ class SavingNotice : public engine::Component {
 
  protected:
   bool frames() const override { return true; }
+  // Frames only while the banner is wrong or shown (it retries then): a game left alone with
+  // its progress saved lets the window sleep.
+  bool animating() const override;
   void onFrame(double gameDt) override;
 
  private:

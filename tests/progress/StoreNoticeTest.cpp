@@ -122,4 +122,24 @@ TEST(StoreNotice, FolderThatGainsUnreadProgressIsLeftAsItIsAndTheNoticeSaysARest
   EXPECT_NE(onDisk(dir).find("Coin=777"), std::string::npos) << "the progress this run never read";
 }
 
+TEST(StoreNotice, TheNoticeAsksForFramesOnlyWhileProgressIsNotSaved) {
+  TempDir dir;
+  savedGame(dir);
+  StoredWorld w(dir, false);
+  w.open("AdvScene");
+  w.h.frames(2);
+  EXPECT_GT(w.engine.secondsUntilWork(), 0) << "a level map left alone lets the window sleep";
+  w.faults->full = true;
+  w.prefs().setInt("Coin", 5);
+  EXPECT_EQ(w.engine.secondsUntilWork(), 0) << "the banner must show";
+  w.h.frames(1);
+  EXPECT_TRUE(notSavingShown(w));
+  EXPECT_EQ(w.engine.secondsUntilWork(), 0) << "it retries while shown";
+  w.faults->full = false;
+  w.prefs().setInt("Coin", 6);
+  w.h.frames(1);
+  EXPECT_FALSE(notSavingShown(w));
+  EXPECT_GT(w.engine.secondsUntilWork(), 0) << "saved again: asleep again";
+}
+
 }  // namespace
