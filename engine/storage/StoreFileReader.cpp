@@ -136,22 +136,16 @@ std::optional<std::size_t> leftByChain(Bytes page, const std::vector<Span>& gaps
   return gapBytes;
 }
 
-// Whether every byte of the cell content area of `page` is accounted for: in one of its
-// listed `cells`, in a block of its freeblock chain or among the fragments its header counts.
-// SQLite keeps every page to that sum exactly (its integrity check holds it to it). More bytes
-// left over are cells the page no longer lists, as when damage lowers its cell count: rows
-// lost. They are not read back as rows: nothing tells them from the cell of a deleted row,
-// which a damaged chain or count leaves over in the same way and which would bring an old
-// value back. Fewer bytes left over than the count says lose nothing.
-// The header holds the chain's head too: when the chain it points to does not read, a chain
-// from any other start in the gaps (or none) that balances shows that nothing is missing.
-bool contentAccountedFor(Bytes page, const PageHeader& header, std::size_t usable,
-                         std::vector<Span> cells) {
-  if (page.size() < usable) return false;  // cut off: its end is not there to account for
-  std::sort(cells.begin(), cells.end(), [](const Span& a, const Span& b) { return a.start < b.start; });
+// Whether the bytes of `page` from `from` to `usable` that no listed cell (`cells`, in
+// order) covers are all in a block of its freeblock chain or among the fragments its header
+// counts. The header holds the chain's head too: when the chain it points to does not read,
+// a chain from any other start in the gaps (or none) that balances shows that nothing is
+// missing.
+bool gapsAccountedFor(Bytes page, const PageHeader& header, std::size_t usable,
+                      const std::vector<Span>& cells, std::size_t from) {
   std::vector<Span> gaps;
   std::size_t gapBytes = 0;
-  std::size_t at = std::min(header.content, cells.empty() ? usable : cells.front().start);
+  std::size_t at = from;
   auto gapUpTo = [&](std::size_t end) {
     if (end <= at) return;
     gaps.push_back({at, end});
@@ -170,6 +164,30 @@ bool contentAccountedFor(Bytes page, const PageHeader& header, std::size_t usabl
     for (std::size_t head = gap.start; head + 4 <= gap.end; ++head)
       if (balances(leftByChain(page, gaps, gapBytes, head))) return true;
   return false;
+}
+
+// Whether every byte of the cell content area of `page` is accounted for: in one of its
+// listed `cells`, in a block of its freeblock chain or among the fragments its header counts.
+// SQLite keeps every page to that sum exactly (its integrity check holds it to it). More bytes
+// left over are cells the page no longer lists, as when damage lowers its cell count: rows
+// lost. They are not read back as rows: nothing tells them from the cell of a deleted row,
+// which a damaged chain or count leaves over in the same way and which would bring an old
+// value back. Fewer bytes left over than the count says lose nothing.
+bool contentAccountedFor(Bytes page, const PageHeader& header, std::size_t usable,
+                         std::vector<Span> cells) {
+  if (page.size() < usable) return false;  // cut off: its end is not there to account for
+  std::sort(cells.begin(), cells.end(), [](const Span& a, const Span& b) { return a.start < b.start; });
+  const std::size_t lowest = cells.empty() ? usable : cells.front().start;
+  if (gapsAccountedFor(page, header, usable, cells, std::min(header.content, lowest))) return true;
+  // The content area's start is in the header too. SQLite keeps it at the lowest cell (or a
+  // fragment below it), so what lies between a lowered start and the lowest cell are old
+  // bytes of the free space, unless they are cells the page no longer lists: the first
+  // pointer past the listed ones then points among them, as a lowered cell count leaves the
+  // pointers of the cells it drops.
+  if (header.content >= lowest) return false;
+  const std::size_t next = be16(page, header.pointers + 2 * std::size_t(header.cells));
+  if (next >= header.content && next < lowest) return false;
+  return gapsAccountedFor(page, header, usable, cells, lowest);
 }
 
 // Reads a variable-length integer of the format at `at`; false when it runs off `b`.

@@ -24,9 +24,10 @@
 // the end of the file gives the cells that lie wholly in the bytes that are there.
 // A page of the table whose content area holds bytes that neither its listed cells, its
 // freeblocks nor its count of fragmented bytes account for (as when damage lowers its cell
-// count) has lost rows. Those bytes are not read as rows, since the cell of a deleted row
-// can look the same. A sound file accounts for every byte, also after deletes, with
-// overflow pages and in its log.
+// count) has lost rows; bytes below its lowest cell count only when the first pointer past
+// the listed ones points among them, so that a damaged start of the area loses nothing.
+// Those bytes are not read as rows, since the cell of a deleted row can look the same. A
+// sound file accounts for every byte, also after deletes, with overflow pages and in its log.
 //
 // Rows that a store does not write (another number of columns, an unknown kind, a value of
 // the wrong type, an integer beyond 32 bits) are left out, as the store leaves them out

@@ -162,23 +162,33 @@ void smallStore(const fs::path& file, int count) {
 }
 
 TEST(DamagedStore, OneDamagedByteWhereEveryRowStillReadsLosesNothing) {
-  TempDir dir;
-  const auto file = dir / kName;
-  smallStore(file, 45);
-  std::string bytes = readBytes(file);
-  bytes[kFixturePageSize + 1] ^= '\xff';  // the table page's free-space pointer: quick_check fails
-  writeBytes(file, bytes);
-  engine::Log log;
-  log.setEcho(false);
-  auto store = engine::openSqliteStore(file, log);
-  ASSERT_EQ(store->entries().size(), 45u);
-  EXPECT_EQ(store->getInt("Key44"), 44);
-  EXPECT_FALSE(store->health().partlyRead) << "nothing was lost: no notice";
-  auto aside = keptAside(dir.path(), kName);
-  ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(readBytes(dir / aside[0]), bytes) << "the damaged file is kept as it was";
-  ASSERT_EQ(log.lines().size(), 1u);
-  EXPECT_NE(log.lines().front().text.find("with all 45 values"), std::string::npos) << log.lines().front().text;
+  // Bytes of the table page's header; each makes quick_check fail.
+  const struct {
+    const char* name;
+    std::size_t at;
+    char change;
+  } kBytes[] = {{"the first freeblock's place", 1, '\xff'},
+                {"where the cells start, lowered", 6, '\x40'}};
+  for (const auto& damaged : kBytes) {
+    SCOPED_TRACE(damaged.name);
+    TempDir dir;
+    const auto file = dir / kName;
+    smallStore(file, 45);
+    std::string bytes = readBytes(file);
+    bytes[kFixturePageSize + damaged.at] ^= damaged.change;
+    writeBytes(file, bytes);
+    engine::Log log;
+    log.setEcho(false);
+    auto store = engine::openSqliteStore(file, log);
+    ASSERT_EQ(store->entries().size(), 45u);
+    EXPECT_EQ(store->getInt("Key44"), 44);
+    EXPECT_FALSE(store->health().partlyRead) << "nothing was lost: no notice";
+    auto aside = keptAside(dir.path(), kName);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readBytes(dir / aside[0]), bytes) << "the damaged file is kept as it was";
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines().front().text.find("with all 45 values"), std::string::npos) << log.lines().front().text;
+  }
 }
 
 TEST(DamagedStore, DamagedPageInTheMiddleCostsOnlyItsRowsAndIsTold) {
