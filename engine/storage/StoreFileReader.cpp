@@ -447,7 +447,7 @@ class RowReader {
     const std::uint64_t local = localSize(size, header.type == kTableLeaf);
     if (at + local > page.size() || at + local > usable_) return std::nullopt;
     // A cell spills over with the number of its first overflow page, and takes 4 bytes at least.
-    const std::size_t end = std::max(at + local + (local < size ? 4 : 0), start + 4);
+    const auto end = std::size_t(std::max<std::uint64_t>(at + local + (local < size ? 4 : 0), start + 4));
     if (extent) *extent = {start, std::min<std::size_t>(end, usable_)};
     std::string payload(page.substr(at, local));
     if (local == size) return payload;
