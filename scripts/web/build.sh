@@ -5,7 +5,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=${1:-build-web}
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-prefix=$("$root/scripts/web/build-deps.sh" | tee /dev/stderr | tail -n 1)
+# The libraries' lines go to this script's own stderr: tee opening /dev/stderr afresh would
+# truncate a log file that stderr is written to.
+prefix=$("$root/scripts/web/build-deps.sh" | tee >(cat >&2) | tail -n 1)
 if [ ! -f "$out/build.ninja" ]; then
   emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTH_WEB_PREFIX="$prefix"
 fi
